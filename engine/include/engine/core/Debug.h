@@ -1,0 +1,26 @@
+#pragma once
+// The console: ordinary, warning and error lines on standard error.
+// Tests attach a listener to read what was logged.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogType { Log, Warning, Error };
+
+class Debug {
+ public:
+  using Listener = std::function<void(LogType, std::string_view)>;
+
+  static void Log(std::string_view message);
+  static void LogWarning(std::string_view message);
+  static void LogError(std::string_view message);
+  static void Write(LogType type, std::string_view message);
+
+  // Receives every line, in place of standard error while set. Returns the previous listener.
+  static Listener SetListener(Listener listener);
+};
+
+}  // namespace engine
