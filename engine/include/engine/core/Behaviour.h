@@ -1,0 +1,91 @@
+#pragma once
+// A component with a lifecycle: the engine calls these steps as ARCHITECTURE.md describes.
+// Per-frame overrides (Update, FixedUpdate, LateUpdate, OnGUI) must be public: the engine
+// detects at AddComponent which of them a type overrides and calls only those.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Collider;
+struct Collision;
+
+enum CallbackMask : std::uint8_t {
+  kCallsUpdate = 1,
+  kCallsFixedUpdate = 2,
+  kCallsLateUpdate = 4,
+  kCallsOnGUI = 8,
+};
+
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnGUI() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(Collision& /*collision*/) {}
+  virtual void OnCollisionStay(Collision& /*collision*/) {}
+  virtual void OnCollisionExit(Collision& /*collision*/) {}
+  virtual void OnParticleCollision(GameObject& /*other*/) {}
+
+  // Routines: the first step runs inside the call; the handle stays unique for the process.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+
+  // Delayed calls of an operation the type registered by name, on scaled time.
+  void Invoke(std::string_view operation, float delaySeconds);
+  void InvokeRepeating(std::string_view operation, float delaySeconds, float repeatRateSeconds);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view operation);
+  bool IsInvoking(std::string_view operation) const;
+
+  std::uint8_t callbackMask() const { return callbackMask_; }
+
+  template <typename T>
+  static constexpr std::uint8_t CallbackMaskOf() {
+    std::uint8_t mask = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) mask |= kCallsUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) mask |= kCallsFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) mask |= kCallsLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>) mask |= kCallsOnGUI;
+    return mask;
+  }
+
+ private:
+  friend class World;
+  friend class GameObject;
+  friend class RoutineScheduler;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool listed_ = false;        // in the per-frame lists
+  std::uint8_t callbackMask_ = 0;
+  std::uint32_t listIndex_[4] = {};
+  std::uint32_t routineCount_ = 0;
+};
+
+}  // namespace engine
