@@ -20,8 +20,11 @@ function(arena_test name)
     ARENA_ASSETS_DIR="${ARENA_ASSETS_DIR}"
     ARENA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${A_LABELS}" ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
+  set(properties ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
+  if(A_LABELS)
+    list(APPEND properties LABELS "${A_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()
 
 # arena_bench(<name> SOURCES ... LIBS ...)

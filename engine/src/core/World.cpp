@@ -101,13 +101,12 @@ bool World::HasCurrent() { return current != nullptr; }
 
 template <typename StepFn>
 void World::RunList(ListKind kind, StepFn step) {
-  // Indexing, not iterators: steps may list new behaviours (appended, skipped until started)
-  // and unlist others (left as null until the end of the frame).
+  // Indexing, not iterators: steps may list behaviours (appended, not run this pass) and
+  // unlist others (left as null until the end of the frame).
   auto& list = lists_[kind];
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = list[i];
-    if (b != nullptr && b->started_) step(*b);
+    if (Behaviour* b = list[i]) step(*b);
   }
 }
 
@@ -196,6 +195,11 @@ void World::List(Behaviour& b) {
   }
 }
 
+void World::SetDead(Behaviour& b) {
+  b.live_ = false;
+  Unlist(b);
+}
+
 void World::Unlist(Behaviour& b) {
   if (!b.listed_) return;
   b.listed_ = false;
@@ -216,7 +220,9 @@ void World::Wake(Behaviour& b) {
 }
 
 void World::EnableLive(Behaviour& b) {
-  List(b);
+  // Behaviours join the per-frame lists once started, so the lists need no start check.
+  b.live_ = true;
+  if (b.started_) List(b);
   Guard(b, "OnEnable", [&] { b.OnEnable(); });
   if (!b.started_ && !b.startQueued_ && b.isActiveAndEnabled()) {
     b.startQueued_ = true;
@@ -226,21 +232,21 @@ void World::EnableLive(Behaviour& b) {
 
 void World::OnAttached(GameObject& object, Behaviour& b) {
   Wake(b);
-  if (b.enabled_ && object.activeInHierarchy() && !b.listed_) EnableLive(b);
+  if (b.enabled_ && object.activeInHierarchy() && !b.live_) EnableLive(b);
 }
 
 void World::OnActivated(GameObject& object) {
   for (Behaviour* b : BehavioursOf(object)) {
     if (!object.activeInHierarchy()) return;  // a creation step switched the object off again
     Wake(*b);
-    if (b->enabled_ && object.activeInHierarchy() && !b->listed_) EnableLive(*b);
+    if (b->enabled_ && object.activeInHierarchy() && !b->live_) EnableLive(*b);
   }
 }
 
 void World::OnDeactivated(GameObject& object) {
   for (Behaviour* b : BehavioursOf(object)) {
-    if (b->listed_) {
-      Unlist(*b);
+    if (b->live_) {
+      SetDead(*b);
       Guard(*b, "OnDisable", [&] { b->OnDisable(); });
     }
     b->StopAllCoroutines();
@@ -253,8 +259,8 @@ void World::OnBehaviourEnabled(Behaviour& b) {
 }
 
 void World::OnBehaviourDisabled(Behaviour& b) {
-  if (!b.listed_) return;
-  Unlist(b);
+  if (!b.live_) return;
+  SetDead(b);
   Guard(b, "OnDisable", [&] { b.OnDisable(); });
 }
 
@@ -269,6 +275,7 @@ void World::RunStarts() {
       if (b->started_ || !b->isActiveAndEnabled()) continue;
       b->started_ = true;
       Guard(*b, "Start", [&] { b->Start(); });
+      if (b->live_ && b->isActiveAndEnabled()) List(*b);
     }
   }
 }
@@ -393,8 +400,8 @@ void World::TearDown(GameObject& object) {
   object.destroyPending_ = true;
   object.activeInHierarchy_ = false;
   for (Behaviour* b : BehavioursOf(object)) {
-    if (b->listed_) {
-      Unlist(*b);
+    if (b->live_) {
+      SetDead(*b);
       Guard(*b, "OnDisable", [&] { b->OnDisable(); });
     }
     b->StopAllCoroutines();
@@ -406,8 +413,8 @@ void World::TearDown(GameObject& object) {
 void World::DestroyComponentNow(Component& component) {
   GameObject& object = component.gameObject();
   if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-    if (b->listed_) {
-      Unlist(*b);
+    if (b->live_) {
+      SetDead(*b);
       Guard(*b, "OnDisable", [&] { b->OnDisable(); });
     }
     b->StopAllCoroutines();

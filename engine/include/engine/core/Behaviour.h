@@ -82,7 +82,8 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
-  bool listed_ = false;        // in the per-frame lists
+  bool live_ = false;    // enabled on an active object: OnEnable ran, OnDisable has not
+  bool listed_ = false;  // in the per-frame lists (live and started)
   std::uint8_t callbackMask_ = 0;
   std::uint32_t listIndex_[4] = {};
   std::uint32_t routineCount_ = 0;

@@ -32,9 +32,9 @@ class Transform;
 
 struct WorldOptions {
   // The project data folder (scenes, templates, resources).
-  std::filesystem::path assetsDir;
+  std::filesystem::path assetsDir{};
   // Real time; a manual clock when absent, so runs are repeatable.
-  std::unique_ptr<Clock> clock;
+  std::unique_ptr<Clock> clock{};
   std::uint64_t seed = 0;
 };
 
@@ -107,6 +107,7 @@ class World {
 
   void List(Behaviour& behaviour);
   void Unlist(Behaviour& behaviour);
+  void SetDead(Behaviour& behaviour);
   void Wake(Behaviour& behaviour);
   void EnableLive(Behaviour& behaviour);
   void RunStarts();

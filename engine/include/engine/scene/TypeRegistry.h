@@ -127,6 +127,7 @@ class TypeInfo {
  private:
   template <typename T>
   friend class TypeBuilder;
+  friend class TypeRegistry;
   std::string name_;
   Kind kind_;
   std::type_index cppType_;
