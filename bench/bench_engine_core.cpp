@@ -11,9 +11,11 @@
 
 namespace {
 
+// Both sides call a function that does nothing and cannot be inlined, so the difference is the
+// engine's bookkeeping around the call.
 class EmptyUpdate : public engine::Behaviour {
  public:
-  void Update() override {}
+  [[gnu::noinline]] void Update() override {}
 };
 
 void BM_UpdateDispatch(benchmark::State& state) {
@@ -30,7 +32,7 @@ struct Updatable {
   virtual void Update() = 0;
 };
 struct EmptyUpdatable : Updatable {
-  void Update() override { benchmark::ClobberMemory(); }
+  [[gnu::noinline]] void Update() override {}
 };
 
 void BM_UpdateBaseline(benchmark::State& state) {
@@ -38,6 +40,7 @@ void BM_UpdateBaseline(benchmark::State& state) {
   for (int i = 0; i < state.range(0); ++i) items.push_back(std::make_unique<EmptyUpdatable>());
   for (auto _ : state) {
     for (auto& item : items) item->Update();
+    benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
