@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "demo/Wanderer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/SqliteKeyValueStore.h"
 
 int main(int argc, char** argv) {
   arena::Options options;
@@ -25,7 +28,14 @@ int main(int argc, char** argv) {
   }
   try {
     demo::RegisterDemoTypes();
-    engine::World world({.assetsDir = ARENA_ASSETS_DIR, .seed = options.seed});
+    const std::filesystem::path assets = ARENA_ASSETS_DIR;
+    const std::filesystem::path dataFolder = engine::DataFolder::Resolve(options.dataDir);
+    engine::World world({.assetsDir = assets,
+                         .seed = options.seed,
+                         .application = {.dataPath = assets,
+                                         .streamingAssetsPath = assets / "StreamingAssets",
+                                         .persistentDataPath = dataFolder},
+                         .store = engine::SqliteKeyValueStore::Open(dataFolder / engine::DataFolder::kStoreFileName)});
     if (world.buildList().empty()) throw std::runtime_error("the build list names no scene");
     world.LoadSceneNow(world.buildList().front());
     const arena::RunSummary summary = arena::RunHeadless(world, options.seconds);

@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
+#include "engine/prefs/MemoryKeyValueStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneLoader.h"
@@ -68,6 +69,8 @@ World::World(WorldOptions options)
       clock_(options.clock ? std::move(options.clock) : std::make_unique<ManualClock>()),
       routines_(time_),
       resources_(std::make_unique<Resources>(assetsDir_ / "Resources")),
+      application_(ApplicationState::FromSystem(std::move(options.application))),
+      store_(options.store ? std::move(options.store) : std::make_unique<MemoryKeyValueStore>()),
       buildList_(ReadBuildList(assetsDir_)),
       active_(std::make_unique<Scene>("Untitled", "", -1, Scene::Kind::Loaded)),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", "", -1, Scene::Kind::Persistent)),
@@ -129,6 +132,7 @@ void World::Frame() {
   time_.deltaTime = std::min(static_cast<float>(realDelta), time_.maximumDeltaTime) * time_.timeScale;
   time_.time += time_.deltaTime;
 
+  input_.BeginFrame();
   for (WorldSystem* s : systems_) s->BeginFrame();
   RunStarts();
   RunFixedSteps();

@@ -12,6 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/app/ApplicationState.h"
+#include "engine/app/CursorState.h"
+#include "engine/app/ScreenState.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Invoker.h"
@@ -19,6 +22,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/input/InputState.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -36,6 +41,9 @@ struct WorldOptions {
   // Real time; a manual clock when absent, so runs are repeatable.
   std::unique_ptr<Clock> clock{};
   std::uint64_t seed = 0;
+  ApplicationSettings application{};
+  // The preference store; an in-memory one when absent.
+  std::unique_ptr<KeyValueStore> store{};
 };
 
 class World {
@@ -54,6 +62,11 @@ class World {
   RoutineScheduler& routines() { return routines_; }
   Invoker& invoker() { return invoker_; }
   Resources& resources() { return *resources_; }
+  InputState& input() { return input_; }
+  ApplicationState& application() { return application_; }
+  ScreenState& screen() { return screen_; }
+  CursorState& cursor() { return cursor_; }
+  KeyValueStore& store() { return *store_; }
   const std::filesystem::path& assetsDir() const { return assetsDir_; }
 
   // One frame, reading real time from the clock.
@@ -134,6 +147,11 @@ class World {
   RoutineScheduler routines_;
   Invoker invoker_;
   std::unique_ptr<Resources> resources_;
+  InputState input_;
+  ApplicationState application_;
+  ScreenState screen_;
+  CursorState cursor_;
+  std::unique_ptr<KeyValueStore> store_;
 
   std::vector<std::string> buildList_;
   std::unique_ptr<Scene> active_;
