@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "engine_core_baseline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace {
 
-// Both sides call a function that does nothing and cannot be inlined, so the difference is the
-// engine's bookkeeping around the call.
+// Both sides call the same near-empty function through a virtual call, which the optimiser cannot
+// drop, so the difference is the engine's bookkeeping around the call.
 class EmptyUpdate : public engine::Behaviour {
  public:
-  [[gnu::noinline]] void Update() override {}
+  void Update() override { benchmark::ClobberMemory(); }
 };
 
 void BM_UpdateDispatch(benchmark::State& state) {
@@ -27,20 +28,10 @@ void BM_UpdateDispatch(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(10000);
 
-struct Updatable {
-  virtual ~Updatable() = default;
-  virtual void Update() = 0;
-};
-struct EmptyUpdatable : Updatable {
-  [[gnu::noinline]] void Update() override {}
-};
-
 void BM_UpdateBaseline(benchmark::State& state) {
-  std::vector<std::unique_ptr<Updatable>> items;
-  for (int i = 0; i < state.range(0); ++i) items.push_back(std::make_unique<EmptyUpdatable>());
+  const auto items = bench::MakeUpdatables(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     for (auto& item : items) item->Update();
-    benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

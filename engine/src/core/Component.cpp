@@ -6,10 +6,14 @@
 #include <memory>
 #include <typeinfo>
 
+#include "ComponentPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {
+
+void* Component::operator new(std::size_t size) { return detail::PoolAllocate(size); }
+void Component::operator delete(void* pointer, std::size_t size) noexcept { detail::PoolFree(pointer, size); }
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }

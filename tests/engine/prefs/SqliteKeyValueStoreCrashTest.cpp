@@ -36,8 +36,14 @@ std::string NumberKey(int slot) { return "number/" + std::to_string(slot); }
 // write cannot pass for a real one.
 std::string TextValue(int counter) {
   const unsigned check = static_cast<unsigned>(counter) * 2654435761u;
-  return "v" + std::to_string(counter) + ":" + std::to_string(check) + ":" +
-         std::string(static_cast<std::size_t>(counter % 300), 'p');
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on `"v" + std::to_string(...)`.
+  std::string text = "v";
+  text += std::to_string(counter);
+  text += ':';
+  text += std::to_string(check);
+  text += ':';
+  text.append(static_cast<std::size_t>(counter % 300), 'p');
+  return text;
 }
 
 std::optional<int> CounterOf(const std::string& value) {

@@ -1,6 +1,7 @@
 #pragma once
 // A part of a game object. Owned by its object; reached from outside through Ref<T>.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,10 @@ class TypeInfo;
 
 class Component : public Object {
  public:
+  // Components come from a pool by size, so those of one type lie together in memory.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* pointer, std::size_t size) noexcept;
+
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
   const std::string& name() const override;
