@@ -71,7 +71,7 @@ void* PoolAllocate(std::size_t size) {
 void PoolFree(void* pointer, std::size_t size) noexcept {
   if (pointer == nullptr) return;
   if (size > kLargest) {
-    ::operator delete(pointer, size);
+    ::operator delete(pointer);
     return;
   }
   const std::size_t rounded = (size + kGranule - 1) / kGranule * kGranule;
@@ -84,7 +84,7 @@ void PoolFree(void* pointer, std::size_t size) noexcept {
 }
 #else
 void* PoolAllocate(std::size_t size) { return ::operator new(size); }
-void PoolFree(void* pointer, std::size_t size) noexcept { ::operator delete(pointer, size); }
+void PoolFree(void* pointer, std::size_t) noexcept { ::operator delete(pointer); }
 #endif
 
 }  // namespace engine::detail
