@@ -1,0 +1,30 @@
+#pragma once
+// A picture by its size in pixels. The pixels are the window's business: it finds the image
+// file by the asset's path when it paints.
+//
+// JSON: {"type": "Texture2D", "fields": {"width": 128, "height": 128}}
+
+#include "engine/resources/Asset.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace engine {
+
+class Texture2D : public Asset {
+ public:
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void SetSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
+
+  static void Describe(TypeBuilder<Texture2D>& type) {
+    type.Field("width", &Texture2D::width_).Field("height", &Texture2D::height_);
+  }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+
+void Toggle::SetIsOn(bool value) {
+  if (value == isOn_) return;
+  isOn_ = value;
+  onValueChanged_.Invoke(isOn_);
+}
+
+void Toggle::OnPointerClick(PointerEventData& /*eventData*/) {
+  if (IsInteractable()) SetIsOn(!isOn_);
+}
+
+}  // namespace engine
