@@ -46,13 +46,14 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
   for (Transform* child : transform_->children()) child->gameObject().RefreshActiveInHierarchy(activeInHierarchy_);
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type, std::uint8_t callbacks) {
+Component& GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type,
+                              const Behaviour::StepTable* steps) {
   component->gameObject_ = this;
   component->typeInfo_ = type;
   Component& added = *component;
   components_.push_back(std::move(component));
   if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) {
-    behaviour->callbackMask_ = callbacks;
+    behaviour->steps_ = steps;
     if (activeInHierarchy_) World::Current().OnAttached(*this, *behaviour);
   }
   return added;

@@ -20,14 +20,23 @@ using Json = nlohmann::json;
 World* current = nullptr;
 
 // Callbacks never take the frame down: what escapes is logged with the component's name.
+void LogStepException(Behaviour& behaviour, const char* step, std::exception_ptr error) {
+  std::string what;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    what = std::string(": ") + e.what();
+  } catch (...) {
+  }
+  Debug::LogError("Exception in " + behaviour.typeName() + "." + step + " on '" + behaviour.name() + "'" + what);
+}
+
 template <typename F>
 void Guard(Behaviour& behaviour, const char* step, F&& call) {
   try {
     call();
-  } catch (const std::exception& e) {
-    Debug::LogError("Exception in " + behaviour.typeName() + "." + step + " on '" + behaviour.name() + "': " + e.what());
   } catch (...) {
-    Debug::LogError("Exception in " + behaviour.typeName() + "." + step + " on '" + behaviour.name() + "'");
+    LogStepException(behaviour, step, std::current_exception());
   }
 }
 
@@ -59,8 +68,6 @@ std::vector<std::string> ReadBuildList(const std::filesystem::path& assetsDir) {
   }
   return names;
 }
-
-constexpr std::uint8_t kListBits[] = {kCallsUpdate, kCallsFixedUpdate, kCallsLateUpdate, kCallsOnGUI};
 
 }  // namespace
 
@@ -102,14 +109,26 @@ bool World::HasCurrent() { return current != nullptr; }
 // ---------------------------------------------------------------------------------------------
 // The frame
 
-template <typename StepFn>
-void World::RunList(ListKind kind, StepFn step) {
+void World::RunList(ListKind kind, const char* stepName) {
   // Indexing, not iterators: steps may list behaviours (appended, not run this pass) and
-  // unlist others (left as null until the end of the frame).
+  // unlist others (left as null until the end of the frame). The handler sits outside the loop,
+  // so the loop itself carries no exception bookkeeping; after a throw it resumes past the thrower.
   auto& list = lists_[kind];
   const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (Behaviour* b = list[i]) step(*b);
+  std::size_t i = 0;
+  while (i < count) {
+    Behaviour* current = nullptr;
+    try {
+      for (; i < count; ++i) {
+        const ListEntry entry = list[i];
+        if (entry.behaviour == nullptr) continue;
+        current = entry.behaviour;
+        entry.step(*current);
+      }
+    } catch (...) {
+      LogStepException(*current, stepName, std::current_exception());
+      ++i;
+    }
   }
 }
 
@@ -137,12 +156,12 @@ void World::Frame() {
   RunStarts();
   RunFixedSteps();
   RunStarts();
-  RunList(kUpdate, [](Behaviour& b) { Guard(b, "Update", [&] { b.Update(); }); });
+  RunList(kUpdate, "Update");
   routines_.StepAll();
   invoker_.RunDue(time_.time);
   RunTimedDestroys();
   for (WorldSystem* s : systems_) s->AfterUpdate();
-  RunList(kLateUpdate, [](Behaviour& b) { Guard(b, "LateUpdate", [&] { b.LateUpdate(); }); });
+  RunList(kLateUpdate, "LateUpdate");
   for (WorldSystem* s : systems_) s->Render();
   if (guiPassRunner_) {
     guiPassRunner_([this] { RunOnGuiCallbacks(); });
@@ -162,7 +181,7 @@ void World::RunFixedSteps() {
     fixedAccumulator_ -= step;
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    RunList(kFixedUpdate, [](Behaviour& b) { Guard(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+    RunList(kFixedUpdate, "FixedUpdate");
     for (WorldSystem* s : systems_) s->FixedStep();
     time_.inFixedStep = false;
     FlushDestroyed();
@@ -170,7 +189,7 @@ void World::RunFixedSteps() {
 }
 
 void World::RunOnGuiCallbacks() {
-  RunList(kOnGUI, [](Behaviour& b) { Guard(b, "OnGUI", [&] { b.OnGUI(); }); });
+  RunList(kOnGUI, "OnGUI");
 }
 
 void World::SetGuiPassRunner(std::function<void(const std::function<void()>&)> runner) {
@@ -184,8 +203,8 @@ void World::CompactLists() {
   listsDirty_ = false;
   for (int k = 0; k < kListCount; ++k) {
     auto& list = lists_[k];
-    std::erase(list, nullptr);
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->listIndex_[k] = static_cast<std::uint32_t>(i);
+    std::erase_if(list, [](const ListEntry& e) { return e.behaviour == nullptr; });
+    for (std::size_t i = 0; i < list.size(); ++i) list[i].behaviour->listIndex_[k] = static_cast<std::uint32_t>(i);
   }
 }
 
@@ -193,9 +212,9 @@ void World::List(Behaviour& b) {
   if (b.listed_) return;
   b.listed_ = true;
   for (int k = 0; k < kListCount; ++k) {
-    if ((b.callbackMask_ & kListBits[k]) == 0) continue;
+    if (b.steps_ == nullptr || b.steps_->steps[k] == nullptr) continue;
     b.listIndex_[k] = static_cast<std::uint32_t>(lists_[k].size());
-    lists_[k].push_back(&b);
+    lists_[k].push_back({&b, b.steps_->steps[k]});
   }
 }
 
@@ -208,8 +227,8 @@ void World::Unlist(Behaviour& b) {
   if (!b.listed_) return;
   b.listed_ = false;
   for (int k = 0; k < kListCount; ++k) {
-    if ((b.callbackMask_ & kListBits[k]) == 0) continue;
-    lists_[k][b.listIndex_[k]] = nullptr;
+    if (b.steps_ == nullptr || b.steps_->steps[k] == nullptr) continue;
+    lists_[k][b.listIndex_[k]].behaviour = nullptr;
   }
   listsDirty_ = true;
 }

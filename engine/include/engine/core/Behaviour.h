@@ -62,16 +62,44 @@ class Behaviour : public Component {
   void CancelInvoke(std::string_view operation);
   bool IsInvoking(std::string_view operation) const;
 
-  std::uint8_t callbackMask() const { return callbackMask_; }
+  // The per-frame steps a type overrides, as direct calls: the frame calls them through this
+  // table without touching the object's virtual table, so walking the lists stays cheap.
+  using StepFn = void (*)(Behaviour&);
+  struct StepTable {
+    StepFn steps[4];  // Update, FixedUpdate, LateUpdate, OnGUI; null where not overridden
+  };
+  template <typename T>
+  static const StepTable* StepTableOf() {
+    constexpr std::uint8_t mask = CallbackMaskOf<T>();
+    static constexpr StepTable table{{(mask & kCallsUpdate) ? &CallStep<T, kCallsUpdate> : nullptr,
+                                      (mask & kCallsFixedUpdate) ? &CallStep<T, kCallsFixedUpdate> : nullptr,
+                                      (mask & kCallsLateUpdate) ? &CallStep<T, kCallsLateUpdate> : nullptr,
+                                      (mask & kCallsOnGUI) ? &CallStep<T, kCallsOnGUI> : nullptr}};
+    return &table;
+  }
 
   template <typename T>
   static constexpr std::uint8_t CallbackMaskOf() {
     std::uint8_t mask = 0;
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) mask |= kCallsUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) mask |= kCallsFixedUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) mask |= kCallsLateUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>) mask |= kCallsOnGUI;
+    if constexpr (!std::is_same_v<decltype(DeclaringClass(&T::Update)), Behaviour*>) mask |= kCallsUpdate;
+    if constexpr (!std::is_same_v<decltype(DeclaringClass(&T::FixedUpdate)), Behaviour*>) mask |= kCallsFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(DeclaringClass(&T::LateUpdate)), Behaviour*>) mask |= kCallsLateUpdate;
+    if constexpr (!std::is_same_v<decltype(DeclaringClass(&T::OnGUI)), Behaviour*>) mask |= kCallsOnGUI;
     return mask;
+  }
+  // The class that declares the no-argument member of that name; picks it out of an overload
+  // set, so a type may add e.g. Update(float) next to (or instead of) the per-frame Update().
+  template <typename C>
+  static C* DeclaringClass(void (C::*)());
+
+  // A qualified, non-virtual call: the table is made for the exact type AddComponent created.
+  template <typename T, std::uint8_t Step>
+  static void CallStep(Behaviour& b) {
+    T& self = static_cast<T&>(b);
+    if constexpr (Step == kCallsUpdate) self.T::Update();
+    if constexpr (Step == kCallsFixedUpdate) self.T::FixedUpdate();
+    if constexpr (Step == kCallsLateUpdate) self.T::LateUpdate();
+    if constexpr (Step == kCallsOnGUI) self.T::OnGUI();
   }
 
  private:
@@ -84,7 +112,7 @@ class Behaviour : public Component {
   bool startQueued_ = false;
   bool live_ = false;    // enabled on an active object: OnEnable ran, OnDisable has not
   bool listed_ = false;  // in the per-frame lists (live and started)
-  std::uint8_t callbackMask_ = 0;
+  const StepTable* steps_ = nullptr;
   std::uint32_t listIndex_[4] = {};
   std::uint32_t routineCount_ = 0;
 };

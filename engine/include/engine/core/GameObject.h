@@ -73,7 +73,7 @@ class GameObject final : public Object {
   friend class Transform;
   friend class SceneLoader;
   explicit GameObject(std::string name);
-  Component& Attach(std::unique_ptr<Component> component, const TypeInfo* type, std::uint8_t callbacks);
+  Component& Attach(std::unique_ptr<Component> component, const TypeInfo* type, const Behaviour::StepTable* steps);
   void RefreshActiveInHierarchy(bool parentActive);
   template <typename T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
@@ -95,9 +95,9 @@ template <typename T>
 T& GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
   static_assert(!std::is_same_v<T, Transform>, "every object has exactly one transform");
-  std::uint8_t callbacks = 0;
-  if constexpr (std::is_base_of_v<Behaviour, T>) callbacks = Behaviour::CallbackMaskOf<T>();
-  return static_cast<T&>(Attach(std::make_unique<T>(), FindRegisteredType(typeid(T)), callbacks));
+  const Behaviour::StepTable* steps = nullptr;
+  if constexpr (std::is_base_of_v<Behaviour, T>) steps = Behaviour::StepTableOf<T>();
+  return static_cast<T&>(Attach(std::make_unique<T>(), FindRegisteredType(typeid(T)), steps));
 }
 
 template <typename T>

@@ -124,8 +124,7 @@ class World {
   void Wake(Behaviour& behaviour);
   void EnableLive(Behaviour& behaviour);
   void RunStarts();
-  template <typename StepFn>
-  void RunList(ListKind kind, StepFn step);
+  void RunList(ListKind kind, const char* stepName);
   void CompactLists();
   void RunFixedSteps();
   void FlushDestroyed();
@@ -159,7 +158,11 @@ class World {
   std::unique_ptr<Scene> templates_;
   std::unordered_map<std::string, GameObject*> templateRoots_;
 
-  std::vector<Behaviour*> lists_[kListCount];
+  struct ListEntry {
+    Behaviour* behaviour;  // null once unlisted, until the lists are compacted
+    void (*step)(Behaviour&);
+  };
+  std::vector<ListEntry> lists_[kListCount];
   bool listsDirty_ = false;
   std::vector<ObjectId> startQueue_;
   std::vector<ObjectId> destroyQueue_;

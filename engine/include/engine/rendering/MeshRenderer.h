@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/rendering/Renderer.h"
+
+namespace engine {
+
+// A renderer of a rigid shape.
+class MeshRenderer : public Renderer {
+ public:
+  static void Describe(TypeBuilder<MeshRenderer>& type) { DescribeRenderer(type); }
+};
+
+}  // namespace engine

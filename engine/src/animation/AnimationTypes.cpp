@@ -1,0 +1,14 @@
+#include "engine/animation/AnimationTypes.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+
+namespace engine {
+
+void RegisterAnimationTypes() {
+  auto& registry = TypeRegistry::Global();
+  registry.Register<AnimatorController>("AnimatorController");
+  registry.Register<Animator>("Animator");
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/audio/AudioClip.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSeconds) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->SetName(std::move(name));
+  clip->length_ = lengthSeconds;
+  return clip;
+}
+
+float AudioClip::length() const {
+  if (samples_.empty() || frequency_ <= 0 || channels_ <= 0) return length_;
+  return static_cast<float>(samples_.size()) / static_cast<float>(frequency_ * channels_);
+}
+
+void AudioClip::SetSamples(std::vector<float> samples, int frequency, int channels) {
+  if (frequency <= 0 || channels <= 0) throw std::invalid_argument("frequency and channels must be positive");
+  samples_ = std::move(samples);
+  frequency_ = frequency;
+  channels_ = channels;
+}
+
+}  // namespace engine

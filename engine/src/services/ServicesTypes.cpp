@@ -1,0 +1,9 @@
+#include "engine/services/ServicesTypes.h"
+
+#include "engine/services/LocalizedText.h"
+
+namespace engine {
+
+void RegisterServicesTypes() { TypeRegistry::Global().Register<LocalizedText>("LocalizedText"); }
+
+}  // namespace engine
