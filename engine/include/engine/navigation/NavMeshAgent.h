@@ -1,0 +1,98 @@
+#pragma once
+// A character that walks the navigation mesh, steered by the world's crowd among the other agents.
+// Once the crowd has moved it each frame (after the per-frame steps) its transform takes the
+// agent's position, raised by baseOffset, and turns towards its motion at angularSpeed. An agent
+// joins the crowd when it is enabled and the mesh is near its position (within its radius × 2
+// across and × 1.5 up or down); otherwise it is off the mesh and does nothing until enabled again
+// or warped. Moving its transform by code puts it down again where it was moved.
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector3.h"
+#include "engine/navigation/NavMeshPath.h"
+#include "engine/navigation/ObstacleAvoidanceType.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace engine {
+
+class NavigationWorldImpl;
+
+class NavMeshAgent final : public Behaviour {
+ public:
+  static void Describe(TypeBuilder<NavMeshAgent>& type);
+  ~NavMeshAgent() override;
+
+  float speed() const { return speed_; }
+  void SetSpeed(float speed);
+  float acceleration() const { return acceleration_; }
+  void SetAcceleration(float acceleration);
+  // Degrees per second.
+  float angularSpeed() const { return angularSpeed_; }
+  void SetAngularSpeed(float degreesPerSecond) { angularSpeed_ = degreesPerSecond; }
+  // The agent holds still once its remaining distance is at most this.
+  float stoppingDistance() const { return stoppingDistance_; }
+  void SetStoppingDistance(float distance) { stoppingDistance_ = distance; }
+  float radius() const { return radius_; }
+  void SetRadius(float radius);
+  float height() const { return height_; }
+  void SetHeight(float height);
+  float baseOffset() const { return baseOffset_; }
+  void SetBaseOffset(float offset) { baseOffset_ = offset; }
+  // Kept for the data; the crowd always slows down within two radii of the end of a path.
+  bool autoBraking() const { return autoBraking_; }
+  void SetAutoBraking(bool braking) { autoBraking_ = braking; }
+  // Kept for the data; the crowd always plans again when a path stops being valid.
+  bool autoRepath() const { return autoRepath_; }
+  void SetAutoRepath(bool repath) { autoRepath_ = repath; }
+  ObstacleAvoidanceType obstacleAvoidanceType() const { return obstacleAvoidanceType_; }
+  void SetObstacleAvoidanceType(ObstacleAvoidanceType type);
+  // Without the walkable bit the agent finds no path.
+  int areaMask() const { return areaMask_; }
+  void SetAreaMask(int mask);
+
+  // A stopped agent keeps its path and brakes.
+  bool isStopped() const { return isStopped_; }
+  void SetIsStopped(bool stopped);
+  bool isOnNavMesh() const;
+  Vector3 destination() const;
+  // The way left along the path, 0 without one.
+  float remainingDistance() const;
+  Vector3 velocity() const;
+  NavMeshPathStatus pathStatus() const;
+  bool hasPath() const;
+  bool pathPending() const;
+
+  // Each is false, changing nothing, for an agent that is off the mesh.
+  // Plans a path to the mesh point nearest to the target, over the next frames.
+  bool SetDestination(Vector3 target);
+  // Follows a path made by CalculatePath; false for an invalid one.
+  bool SetPath(const NavMeshPath& path);
+  // Plans a path from the agent to the target at once, without following it.
+  bool CalculatePath(Vector3 targetPosition, NavMeshPath& path) const;
+  // Puts the agent down at the mesh point nearest to the position.
+  bool Warp(Vector3 newPosition);
+  void ResetPath();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class NavigationWorldImpl;
+  void SettingsChanged();
+
+  float speed_ = 3.5f;
+  float acceleration_ = 8.0f;
+  float angularSpeed_ = 120.0f;
+  float stoppingDistance_ = 0.0f;
+  float radius_ = 0.5f;
+  float height_ = 2.0f;
+  float baseOffset_ = 0.0f;
+  bool autoBraking_ = true;
+  bool autoRepath_ = true;
+  ObstacleAvoidanceType obstacleAvoidanceType_ = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
+  int areaMask_ = -1;
+  bool isStopped_ = false;
+  NavigationWorldImpl* navigation_ = nullptr;
+  int slot_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,436 @@
+#include "NavigationWorldImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/navigation/NavMeshAgent.h"
+
+namespace engine {
+namespace {
+
+constexpr int kQueryNodes = 2048;
+constexpr int kMaxPathPolygons = 256;
+constexpr int kMaxCorners = 256;
+constexpr int kFirstCrowdCapacity = 64;
+constexpr unsigned short kWalkableFlag = 1;
+// How far from a point a path end or a destination may lie from the mesh, across and up or down.
+constexpr float kTargetSearch[3] = {2.0f, 4.0f, 2.0f};
+// Agents turn towards their motion only when they really move.
+constexpr float kTurningSpeed = 0.1f;
+
+struct Point {
+  float v[3];
+  explicit Point(Vector3 p) : v{p.x, p.y, p.z} {}
+};
+Vector3 Load(const float* p) { return {p[0], p[1], p[2]}; }
+
+// Low, medium, good and high quality, as the crowd's avoidance sampling patterns.
+void SetAvoidanceQualities(dtCrowd& crowd) {
+  const unsigned char patterns[4][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+  for (int i = 0; i < 4; ++i) {
+    dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(0);
+    params.velBias = 0.5f;
+    params.adaptiveDivs = patterns[i][0];
+    params.adaptiveRings = patterns[i][1];
+    params.adaptiveDepth = patterns[i][2];
+    crowd.setObstacleAvoidanceParams(i, &params);
+  }
+}
+
+}  // namespace
+
+NavigationWorldImpl::NavigationWorldImpl() {
+  walkable_.setIncludeFlags(kWalkableFlag);
+  nothing_.setIncludeFlags(0);
+}
+
+NavigationWorldImpl::~NavigationWorldImpl() {
+  for (AgentRecord& record : agents_) {
+    if (record.component == nullptr) continue;
+    record.component->navigation_ = nullptr;
+    record.component->slot_ = -1;
+  }
+}
+
+const dtQueryFilter& NavigationWorldImpl::FilterFor(int areaMask) const {
+  return (areaMask & 1) != 0 ? walkable_ : nothing_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The mesh and the crowd
+
+void NavigationWorldImpl::SetMesh(NavMeshPointer mesh) {
+  for (std::size_t slot = 0; slot < agents_.size(); ++slot) agents_[slot].crowd = -1;
+  crowd_.reset();
+  query_.reset();
+  mesh_ = std::move(mesh);
+  ++bake_;
+  targetCache_.valid = false;
+  if (!mesh_) return;
+  query_.reset(dtAllocNavMeshQuery());
+  query_->init(mesh_.get(), kQueryNodes);
+  int live = 0;
+  for (const AgentRecord& record : agents_) live += record.component != nullptr ? 1 : 0;
+  MakeCrowd(std::max(kFirstCrowdCapacity, live * 2));
+  for (std::size_t slot = 0; slot < agents_.size(); ++slot) {
+    if (agents_[slot].component != nullptr) Place(static_cast<int>(slot));
+  }
+}
+
+void NavigationWorldImpl::MakeCrowd(int capacity) {
+  crowd_.reset(dtAllocCrowd());
+  // The largest agent radius sets the crowd's search grid; the bake's radius is the usual one.
+  float largest = 0.5f;
+  for (const AgentRecord& record : agents_) {
+    if (record.component != nullptr) largest = std::max(largest, record.component->radius_);
+  }
+  crowd_->init(capacity, largest, mesh_.get());
+  SetAvoidanceQualities(*crowd_);
+  *crowd_->getEditableFilter(0) = walkable_;
+  *crowd_->getEditableFilter(1) = nothing_;
+  crowdCapacity_ = capacity;
+}
+
+dtCrowdAgentParams NavigationWorldImpl::ParamsOf(const AgentRecord& record) const {
+  const NavMeshAgent& agent = *record.component;
+  dtCrowdAgentParams params{};
+  params.radius = agent.radius_;
+  params.height = agent.height_;
+  params.maxAcceleration = agent.acceleration_;
+  // Stopping and holding within the stopping distance both brake the agent to a standstill.
+  params.maxSpeed = agent.isStopped_ || record.holding ? 0.0f : agent.speed_;
+  params.collisionQueryRange = agent.radius_ * 12.0f;
+  params.pathOptimizationRange = agent.radius_ * 30.0f;
+  params.separationWeight = 2.0f;
+  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+  if (agent.obstacleAvoidanceType_ != ObstacleAvoidanceType::NoObstacleAvoidance) {
+    params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    params.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(agent.obstacleAvoidanceType_) - 1);
+  }
+  params.queryFilterType = (agent.areaMask_ & 1) != 0 ? 0 : 1;
+  return params;
+}
+
+void NavigationWorldImpl::Place(int slot) {
+  AgentRecord& record = agents_[static_cast<std::size_t>(slot)];
+  record.crowd = -1;
+  record.holding = false;
+  if (!crowd_) return;
+  const Transform& transform = record.component->transform();
+  const Vector3 feet = transform.position() - Vector3{0.0f, record.component->baseOffset_, 0.0f};
+  const dtCrowdAgentParams params = ParamsOf(record);
+  int index = crowd_->addAgent(Point(feet).v, &params);
+  if (index < 0) {
+    // Full: a crowd twice the size takes every agent again, this one included.
+    for (AgentRecord& other : agents_) {
+      if (&other != &record) other.crowd = -1;
+    }
+    MakeCrowd(crowdCapacity_ * 2);
+    for (std::size_t other = 0; other < agents_.size(); ++other) {
+      if (static_cast<int>(other) != slot && agents_[other].component != nullptr) Place(static_cast<int>(other));
+    }
+    index = crowd_->addAgent(Point(feet).v, &params);
+  }
+  if (index < 0) return;
+  if (crowd_->getAgent(index)->state == DT_CROWDAGENT_STATE_INVALID) {
+    // No mesh near enough: the agent stays where it is, off the mesh.
+    crowd_->removeAgent(index);
+    return;
+  }
+  record.crowd = index;
+  record.written = transform.position();
+  if (record.hasTarget) RequestTarget(record);
+}
+
+void NavigationWorldImpl::Unplace(int slot) {
+  AgentRecord& record = agents_[static_cast<std::size_t>(slot)];
+  if (record.crowd < 0) return;
+  crowd_->removeAgent(record.crowd);
+  record.crowd = -1;
+}
+
+void NavigationWorldImpl::RequestTarget(AgentRecord& record) {
+  dtPolyRef ref = 0;
+  Vector3 nearest;
+  if (NearestTarget(record.target, FilterFor(record.component->areaMask_), ref, nearest)) {
+    crowd_->requestMoveTarget(record.crowd, ref, Point(nearest).v);
+  }
+}
+
+bool NavigationWorldImpl::NearestTarget(Vector3 position, const dtQueryFilter& filter, dtPolyRef& ref,
+                                        Vector3& nearest) {
+  if (!query_) return false;
+  if (targetCache_.valid && targetCache_.position == position && targetCache_.filter == &filter) {
+    ref = targetCache_.ref;
+    nearest = targetCache_.nearest;
+    return ref != 0;
+  }
+  float found[3];
+  ref = 0;
+  query_->findNearestPoly(Point(position).v, kTargetSearch, &filter, &ref, found);
+  nearest = Load(found);
+  targetCache_ = {true, position, &filter, ref, nearest};
+  return ref != 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void NavigationWorldImpl::Update(float dt) {
+  targetCache_.valid = false;
+  if (!crowd_ || dt <= 0.0f) return;
+  for (std::size_t slot = 0; slot < agents_.size(); ++slot) {
+    AgentRecord& record = agents_[slot];
+    if (record.crowd < 0) continue;
+    // Moved by code since the crowd last wrote it: put it down where it now is.
+    if (record.component->transform().position() != record.written) {
+      Unplace(static_cast<int>(slot));
+      Place(static_cast<int>(slot));
+    }
+  }
+  crowd_->update(dt, nullptr);
+  for (AgentRecord& record : agents_) {
+    if (record.crowd >= 0) WriteBack(record, dt);
+  }
+}
+
+void NavigationWorldImpl::WriteBack(AgentRecord& record, float dt) {
+  NavMeshAgent& agent = *record.component;
+  const dtCrowdAgent& crowdAgent = *crowd_->getAgent(record.crowd);
+  Transform& transform = agent.transform();
+  transform.SetPosition(Load(crowdAgent.npos) + Vector3{0.0f, agent.baseOffset_, 0.0f});
+  record.written = transform.position();
+  const Vector3 flat{crowdAgent.vel[0], 0.0f, crowdAgent.vel[2]};
+  if (flat.magnitude() > kTurningSpeed) {
+    transform.SetRotation(
+        Quaternion::RotateTowards(transform.rotation(), Quaternion::LookRotation(flat), agent.angularSpeed_ * dt));
+  }
+  const bool holding = record.hasTarget && crowdAgent.targetState == DT_CROWDAGENT_TARGET_VALID &&
+                       RemainingDistance(agent) <= agent.stoppingDistance_;
+  if (holding != record.holding) {
+    record.holding = holding;
+    const dtCrowdAgentParams params = ParamsOf(record);
+    crowd_->updateAgentParameters(record.crowd, &params);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+bool NavigationWorldImpl::PathFrom(dtPolyRef start, Vector3 startPosition, Vector3 target,
+                                   const dtQueryFilter& filter, NavMeshPath& path) {
+  path.corners_.clear();
+  path.polygons_.clear();
+  path.status_ = NavMeshPathStatus::PathInvalid;
+  path.bake_ = bake_;
+  dtPolyRef end = 0;
+  Vector3 endPoint;
+  if (start == 0 || !NearestTarget(target, filter, end, endPoint)) return false;
+  pathScratch_.resize(kMaxPathPolygons);
+  int count = 0;
+  const dtStatus status = query_->findPath(start, end, Point(startPosition).v, Point(endPoint).v, &filter,
+                                           pathScratch_.data(), &count, kMaxPathPolygons);
+  if (dtStatusFailed(status) || count == 0) return false;
+  const bool partial = pathScratch_[static_cast<std::size_t>(count - 1)] != end || dtStatusDetail(status, DT_PARTIAL_RESULT);
+  if (partial) {
+    float closest[3];
+    query_->closestPointOnPoly(pathScratch_[static_cast<std::size_t>(count - 1)], Point(target).v, closest, nullptr);
+    endPoint = Load(closest);
+  }
+  cornerScratch_.resize(kMaxCorners * 3);
+  int corners = 0;
+  query_->findStraightPath(Point(startPosition).v, Point(endPoint).v, pathScratch_.data(), count,
+                           cornerScratch_.data(), nullptr, nullptr, &corners, kMaxCorners);
+  for (int i = 0; i < corners; ++i) path.corners_.push_back(Load(&cornerScratch_[static_cast<std::size_t>(i * 3)]));
+  path.polygons_.assign(pathScratch_.begin(), pathScratch_.begin() + count);
+  path.status_ = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+  return true;
+}
+
+bool NavigationWorldImpl::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path) {
+  const dtQueryFilter& filter = FilterFor(areaMask);
+  dtPolyRef start = 0;
+  float startPoint[3] = {source.x, source.y, source.z};
+  if (query_) query_->findNearestPoly(Point(source).v, kTargetSearch, &filter, &start, startPoint);
+  return PathFrom(start, Load(startPoint), target, filter, path);
+}
+
+bool NavigationWorldImpl::SamplePosition(Vector3 source, float maxDistance, int areaMask, NavMeshHit& hit) {
+  hit = NavMeshHit();
+  if (!query_ || !(maxDistance >= 0.0f)) return false;
+  const float box[3] = {maxDistance, maxDistance, maxDistance};
+  dtPolyRef ref = 0;
+  float nearest[3];
+  query_->findNearestPoly(Point(source).v, box, &FilterFor(areaMask), &ref, nearest);
+  if (ref == 0) return false;
+  const float distance = Vector3::Distance(source, Load(nearest));
+  if (distance > maxDistance) return false;
+  hit = NavMeshHit(Load(nearest), distance);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Agents
+
+NavigationWorldImpl::AgentRecord& NavigationWorldImpl::RecordOf(const NavMeshAgent& agent) {
+  return agents_[static_cast<std::size_t>(agent.slot_)];
+}
+
+const NavigationWorldImpl::AgentRecord& NavigationWorldImpl::RecordOf(const NavMeshAgent& agent) const {
+  return agents_[static_cast<std::size_t>(agent.slot_)];
+}
+
+const dtCrowdAgent* NavigationWorldImpl::CrowdAgent(const NavMeshAgent& agent) const {
+  if (agent.navigation_ != this) return nullptr;
+  const AgentRecord& record = RecordOf(agent);
+  return record.crowd >= 0 ? crowd_->getAgent(record.crowd) : nullptr;
+}
+
+void NavigationWorldImpl::AddAgent(NavMeshAgent& agent) {
+  if (agent.navigation_ != nullptr) return;
+  int slot;
+  if (!freeAgents_.empty()) {
+    slot = freeAgents_.back();
+    freeAgents_.pop_back();
+  } else {
+    slot = static_cast<int>(agents_.size());
+    agents_.emplace_back();
+  }
+  agents_[static_cast<std::size_t>(slot)] = AgentRecord{};
+  agents_[static_cast<std::size_t>(slot)].component = &agent;
+  agent.navigation_ = this;
+  agent.slot_ = slot;
+  Place(slot);
+}
+
+void NavigationWorldImpl::RemoveAgent(NavMeshAgent& agent) {
+  if (agent.navigation_ != this) return;
+  Unplace(agent.slot_);
+  RecordOf(agent).component = nullptr;
+  freeAgents_.push_back(agent.slot_);
+  agent.navigation_ = nullptr;
+  agent.slot_ = -1;
+}
+
+void NavigationWorldImpl::AgentChanged(NavMeshAgent& agent) {
+  if (agent.navigation_ != this) return;
+  const AgentRecord& record = RecordOf(agent);
+  if (record.crowd < 0) return;
+  const dtCrowdAgentParams params = ParamsOf(record);
+  crowd_->updateAgentParameters(record.crowd, &params);
+}
+
+bool NavigationWorldImpl::IsOnMesh(const NavMeshAgent& agent) const { return CrowdAgent(agent) != nullptr; }
+
+bool NavigationWorldImpl::SetDestination(NavMeshAgent& agent, Vector3 target) {
+  if (!IsOnMesh(agent)) return false;
+  AgentRecord& record = RecordOf(agent);
+  dtPolyRef ref = 0;
+  Vector3 nearest;
+  if (!NearestTarget(target, FilterFor(agent.areaMask_), ref, nearest)) return false;
+  record.hasTarget = true;
+  record.target = target;
+  return crowd_->requestMoveTarget(record.crowd, ref, Point(nearest).v);
+}
+
+bool NavigationWorldImpl::SetPath(NavMeshAgent& agent, const NavMeshPath& path) {
+  if (!IsOnMesh(agent) || path.status_ == NavMeshPathStatus::PathInvalid || path.corners_.empty()) return false;
+  AgentRecord& record = RecordOf(agent);
+  record.hasTarget = true;
+  record.target = path.corners_.back();
+  dtCrowdAgent& crowdAgent = *crowd_->getEditableAgent(record.crowd);
+  if (path.bake_ != bake_ || path.polygons_.empty() || path.polygons_.front() != crowdAgent.corridor.getFirstPoly()) {
+    // Made elsewhere or on an older mesh: plan afresh towards the same end.
+    RequestTarget(record);
+    return true;
+  }
+  // Taken as the crowd takes a finished plan of its own.
+  const Point end(path.corners_.back());
+  crowdAgent.corridor.setCorridor(end.v, path.polygons_.data(), static_cast<int>(path.polygons_.size()));
+  crowdAgent.boundary.reset();
+  crowdAgent.partial = path.status_ == NavMeshPathStatus::PathPartial;
+  crowdAgent.targetState = DT_CROWDAGENT_TARGET_VALID;
+  crowdAgent.targetRef = path.polygons_.back();
+  std::copy(end.v, end.v + 3, crowdAgent.targetPos);
+  crowdAgent.targetPathqRef = DT_PATHQ_INVALID;
+  crowdAgent.targetReplan = false;
+  crowdAgent.targetReplanTime = 0.0f;
+  return true;
+}
+
+bool NavigationWorldImpl::CalculatePath(const NavMeshAgent& agent, Vector3 target, NavMeshPath& path) {
+  const dtCrowdAgent* crowdAgent = CrowdAgent(agent);
+  if (crowdAgent == nullptr) return false;
+  return PathFrom(crowdAgent->corridor.getFirstPoly(), Load(crowdAgent->npos), target, FilterFor(agent.areaMask_), path);
+}
+
+bool NavigationWorldImpl::Warp(NavMeshAgent& agent, Vector3 position) {
+  if (agent.navigation_ != this || !crowd_) return false;
+  AgentRecord& record = RecordOf(agent);
+  Unplace(agent.slot_);
+  agent.transform().SetPosition(position);
+  Place(agent.slot_);
+  return record.crowd >= 0;
+}
+
+void NavigationWorldImpl::ResetPath(NavMeshAgent& agent) {
+  if (agent.navigation_ != this) return;
+  AgentRecord& record = RecordOf(agent);
+  record.hasTarget = false;
+  if (record.crowd >= 0) crowd_->resetMoveTarget(record.crowd);
+  if (record.holding) {
+    record.holding = false;
+    AgentChanged(agent);
+  }
+}
+
+Vector3 NavigationWorldImpl::Destination(const NavMeshAgent& agent) const {
+  if (agent.navigation_ == this && RecordOf(agent).hasTarget) return RecordOf(agent).target;
+  return agent.transform().position();
+}
+
+float NavigationWorldImpl::RemainingDistance(const NavMeshAgent& agent) const {
+  const dtCrowdAgent* crowdAgent = CrowdAgent(agent);
+  if (crowdAgent == nullptr || !RecordOf(agent).hasTarget) return 0.0f;
+  // Along the corners the crowd looks ahead to, then straight on to the end of the path.
+  Vector3 from = Load(crowdAgent->npos);
+  float distance = 0.0f;
+  for (int i = 0; i < crowdAgent->ncorners; ++i) {
+    const Vector3 corner = Load(&crowdAgent->cornerVerts[i * 3]);
+    distance += Vector3::Distance(from, corner);
+    from = corner;
+    if ((crowdAgent->cornerFlags[i] & DT_STRAIGHTPATH_END) != 0) return distance;
+  }
+  return distance + Vector3::Distance(from, Load(crowdAgent->targetPos));
+}
+
+Vector3 NavigationWorldImpl::Velocity(const NavMeshAgent& agent) const {
+  const dtCrowdAgent* crowdAgent = CrowdAgent(agent);
+  return crowdAgent != nullptr ? Load(crowdAgent->vel) : Vector3::zero();
+}
+
+NavMeshPathStatus NavigationWorldImpl::PathStatus(const NavMeshAgent& agent) const {
+  const dtCrowdAgent* crowdAgent = CrowdAgent(agent);
+  if (crowdAgent == nullptr) return NavMeshPathStatus::PathInvalid;
+  if (crowdAgent->targetState == DT_CROWDAGENT_TARGET_FAILED) return NavMeshPathStatus::PathInvalid;
+  if (crowdAgent->targetState == DT_CROWDAGENT_TARGET_VALID && crowdAgent->partial) return NavMeshPathStatus::PathPartial;
+  return NavMeshPathStatus::PathComplete;
+}
+
+bool NavigationWorldImpl::HasPath(const NavMeshAgent& agent) const {
+  const dtCrowdAgent* crowdAgent = CrowdAgent(agent);
+  return crowdAgent != nullptr && crowdAgent->targetState == DT_CROWDAGENT_TARGET_VALID &&
+         crowdAgent->corridor.getPathCount() > 0;
+}
+
+bool NavigationWorldImpl::PathPending(const NavMeshAgent& agent) const {
+  const dtCrowdAgent* crowdAgent = CrowdAgent(agent);
+  if (crowdAgent == nullptr) return false;
+  const unsigned char state = crowdAgent->targetState;
+  return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+         state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+}  // namespace engine

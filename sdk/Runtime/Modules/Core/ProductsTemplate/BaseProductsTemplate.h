@@ -1,0 +1,35 @@
+#pragma once
+// What each product does when a purchase of it is consumed: a table from product tag to action,
+// as a data asset. A game supplies its own table through a subclass; the template keeps no
+// counts, so an action runs every time it is asked for.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/resources/Asset.h"
+#include "Runtime/CoreInterfaces/IEventAggregator.h"
+#include "Runtime/Interfaces/Payments/IProductsTemplate.h"
+
+namespace brenwick5::VorlenGames::CoreModules {
+
+class BaseProductsTemplate : public engine::Asset, public Interfaces::IProductsTemplate {
+ public:
+  using ActionMap = std::map<std::string, std::function<void()>>;
+
+  // Stores the aggregator that the log line goes to; nothing else.
+  void Initialize(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator);
+
+  // The table itself, open to additions at run time through any holder of the template.
+  ActionMap& Actions() const override = 0;
+
+  // Tags compare exactly. An unknown tag is an ArgumentOutOfRangeException and logs nothing;
+  // otherwise the line is logged before the action runs, and the action's own errors pass out.
+  void ConsumeProduct(const std::string& productTag) final;
+
+ private:
+  std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator;
+};
+
+}  // namespace brenwick5::VorlenGames::CoreModules

@@ -1,0 +1,31 @@
+#pragma once
+// Asks the player to return to the game. No overlay shows it yet, so its button has no
+// reaction.
+
+#include <memory>
+#include <string_view>
+#include <type_traits>
+
+#include "Runtime/Modules/Core/RuntimeAssets/RuntimeAssets.h"
+#include "Runtime/OverlayService/BaseElements/PopupOneButton.h"
+
+namespace brenwick5::VorlenGames::OverlayService {
+
+class PopupPauseContinue final : public PopupOneButton {
+ public:
+  explicit PopupPauseContinue(std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets);
+
+  void Localize(Interfaces::LanguageType languageType) override;
+
+ protected:
+  void OnButtonClick() override {}
+
+ private:
+  const std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets;
+};
+
+constexpr std::string_view FullTypeNameOf(std::type_identity<PopupPauseContinue>) {
+  return "brenwick5.VorlenGames.OverlayService.PopupPauseContinue";
+}
+
+}  // namespace brenwick5::VorlenGames::OverlayService

@@ -1,0 +1,20 @@
+#include "Runtime/OverlayService/OverlayModules/PopupRewardedError.h"
+
+#include <utility>
+
+#include "Runtime/OverlayService/OverlayModules/ModuleLocalization.h"
+
+namespace brenwick5::VorlenGames::OverlayService {
+
+PopupRewardedError::PopupRewardedError(std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets)
+    : runtimeAssets(std::move(runtimeAssets)) {}
+
+void PopupRewardedError::Localize(Interfaces::LanguageType languageType) {
+  messageStyle = SharedStyle(runtimeAssets->MessageStyle());
+  buttonStyle = SharedStyle(runtimeAssets->GreenButtonStyle());
+  messageText = LocalizedText(*runtimeAssets, "RewardedError", languageType);
+  buttonText = LocalizedText(*runtimeAssets, "TakeReward", languageType);
+  SetFont({messageStyle, buttonStyle}, LocalizedFont(*runtimeAssets, languageType));
+}
+
+}  // namespace brenwick5::VorlenGames::OverlayService

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneLoadError.h"
+#include "Runtime/Interfaces/Providers/AdsProvider.h"
+#include "Runtime/Interfaces/Providers/EventsReporterProvider.h"
+#include "Runtime/Interfaces/Providers/PaymentsProvider.h"
+#include "Runtime/Modules/Core/BuildPipeline/BootstrapSettings.h"
+#include "Runtime/Modules/Core/BuildPipeline/ConvertByName.h"
+#include "Runtime/Modules/Core/BuildPipeline/PlatformMapping.h"
+#include "Runtime/Modules/Core/RuntimeAssets/CoreModuleTypes.h"
+#include "Runtime/Support/Exceptions.h"
+
+namespace {
+
+namespace sdk = brenwick5::VorlenGames;
+using sdk::CoreInterfaces::IPlatformMapping;
+using sdk::CoreInterfaces::LoggerProvider;
+using sdk::CoreModules::BootstrapSettings;
+using sdk::CoreModules::ConvertByName;
+using sdk::CoreModules::PlatformMapping;
+using sdk::CoreModules::RuntimeAssets;
+using sdk::Interfaces::AdsProvider;
+using sdk::Interfaces::AndroidAdsProvider;
+using sdk::Interfaces::AndroidEventsReporterProvider;
+using sdk::Interfaces::AndroidPaymentsProvider;
+using sdk::Interfaces::EventsReporterProvider;
+using sdk::Interfaces::PaymentsProvider;
+using sdk::Interfaces::PlatformType;
+using sdk::Support::ArgumentException;
+using sdk::Support::InvalidOperationException;
+
+class PlatformProfilesTest : public testing::Test {
+ protected:
+  void SetUp() override { sdk::CoreModules::RegisterCoreModuleTypes(); }
+
+  static std::shared_ptr<BootstrapSettings> Settings(std::string_view path) {
+    return engine::Resources::Load<BootstrapSettings>(path);
+  }
+
+  // What the start-up does to the Android profile before the factory reads it.
+  static void WriteAndroidChoices(const BootstrapSettings& settings, IPlatformMapping& profile) {
+    profile.OverrideAds(ConvertByName<AdsProvider>(settings.AndroidAdsProvider()));
+    profile.OverridePayments(ConvertByName<PaymentsProvider>(settings.AndroidPaymentsProvider()));
+    profile.OverrideEventsReporter(ConvertByName<EventsReporterProvider>(settings.AndroidEventsReporterProvider()));
+  }
+
+  engine::World world{{.assetsDir = ARENA_TEST_DATA_DIR}};
+};
+
+TEST_F(PlatformProfilesTest, TheFirstProfileOfThePlatformWinsAndItsValuesComeFromTheData) {
+  const auto profile = Settings("Settings/BootstrapWithAndroid")->GetPlatformMapping(PlatformType::Android_Generic);
+  EXPECT_EQ(profile, engine::Resources::Load<PlatformMapping>("Profiles/AndroidFirst"));
+  EXPECT_EQ(profile->AdsProvider(), AdsProvider::CAS);
+  EXPECT_EQ(profile->LoggerProvider(), LoggerProvider::Engine);
+  EXPECT_TRUE(profile->DecompressionFallback());
+}
+
+TEST_F(PlatformProfilesTest, APlatformWithoutAProfileGetsTheFirstProfile) {
+  const auto settings = Settings("Settings/BootstrapWebOnly");
+  const auto first = engine::Resources::Load<PlatformMapping>("Profiles/Web");
+  EXPECT_EQ(settings->GetPlatformMapping(PlatformType::Android_Generic), first);
+  EXPECT_EQ(settings->GetPlatformMapping(static_cast<PlatformType>(99)), first);
+  EXPECT_EQ(first->WrapperScript(), "yandex.js");
+}
+
+TEST_F(PlatformProfilesTest, TheActiveMappingIsTheProfileOfTheRuntimePlatform) {
+  EXPECT_EQ(Settings("Settings/BootstrapWebOnly")->GetActiveMapping(),
+            engine::Resources::Load<PlatformMapping>("Profiles/Poki"));
+}
+
+TEST_F(PlatformProfilesTest, TheAndroidChoicesReplaceTheFirstWebProfilesValuesByName) {
+  const auto settings = Settings("Settings/BootstrapWebOnly");
+  const auto profile = settings->GetPlatformMapping(PlatformType::Android_Generic);
+  WriteAndroidChoices(*settings, *profile);
+  EXPECT_EQ(profile->PlatformType(), PlatformType::Web_YandexGames);
+  EXPECT_EQ(profile->AdsProvider(), AdsProvider::AdMob);
+  EXPECT_EQ(static_cast<int>(profile->AdsProvider()), 8);
+  EXPECT_EQ(profile->PaymentsProvider(), PaymentsProvider::None);
+  EXPECT_EQ(profile->EventsReporterProvider(), EventsReporterProvider::Adjust);
+  // The loaded asset itself changed, for every later reader.
+  EXPECT_EQ(engine::Resources::Load<PlatformMapping>("Profiles/Web")->AdsProvider(), AdsProvider::AdMob);
+}
+
+struct ConversionCase {
+  int storeValue;
+  int generalValue;
+};
+
+std::ostream& operator<<(std::ostream& out, const ConversionCase& c) {
+  return out << c.storeValue << " -> " << c.generalValue;
+}
+
+class AndroidAdsConversionTest : public PlatformProfilesTest, public testing::WithParamInterface<ConversionCase> {};
+TEST_P(AndroidAdsConversionTest, GoesByNameNotNumber) {
+  auto profile = engine::Resources::Load<PlatformMapping>("Profiles/AndroidFirst");
+  profile->OverrideAds(ConvertByName<AdsProvider>(static_cast<AndroidAdsProvider>(GetParam().storeValue)));
+  EXPECT_EQ(static_cast<int>(profile->AdsProvider()), GetParam().generalValue);
+}
+// AdMob, Appodeal, CAS, IronSource; None replaces the profile's CAS too.
+INSTANTIATE_TEST_SUITE_P(Ads, AndroidAdsConversionTest,
+                         testing::Values(ConversionCase{1, 8}, ConversionCase{2, 9}, ConversionCase{3, 10},
+                                         ConversionCase{4, 11}, ConversionCase{0, 0}));
+
+class AndroidPaymentsConversionTest : public PlatformProfilesTest, public testing::WithParamInterface<ConversionCase> {};
+TEST_P(AndroidPaymentsConversionTest, GoesByNameNotNumber) {
+  auto profile = engine::Resources::Load<PlatformMapping>("Profiles/AndroidFirst");
+  profile->OverridePayments(ConvertByName<PaymentsProvider>(static_cast<AndroidPaymentsProvider>(GetParam().storeValue)));
+  EXPECT_EQ(static_cast<int>(profile->PaymentsProvider()), GetParam().generalValue);
+}
+// RuStore, XSolla, YooMoney; None replaces the profile's RuStore.
+INSTANTIATE_TEST_SUITE_P(Payments, AndroidPaymentsConversionTest,
+                         testing::Values(ConversionCase{1, 3}, ConversionCase{2, 4}, ConversionCase{3, 5},
+                                         ConversionCase{0, 0}));
+
+class AndroidEventsReporterConversionTest : public PlatformProfilesTest,
+                                            public testing::WithParamInterface<ConversionCase> {};
+TEST_P(AndroidEventsReporterConversionTest, KeepsTheNumbers) {
+  auto profile = engine::Resources::Load<PlatformMapping>("Profiles/Web");
+  profile->OverrideEventsReporter(
+      ConvertByName<EventsReporterProvider>(static_cast<AndroidEventsReporterProvider>(GetParam().storeValue)));
+  EXPECT_EQ(static_cast<int>(profile->EventsReporterProvider()), GetParam().generalValue);
+}
+INSTANTIATE_TEST_SUITE_P(EventsReporter, AndroidEventsReporterConversionTest,
+                         testing::Values(ConversionCase{1, 1}, ConversionCase{2, 2}, ConversionCase{3, 3},
+                                         ConversionCase{0, 0}));
+
+TEST_F(PlatformProfilesTest, AValueWithoutAMemberNameDoesNotConvert) {
+  try {
+    ConvertByName<AdsProvider>(static_cast<AndroidAdsProvider>(7));
+    FAIL() << "a value without a name must not convert";
+  } catch (const ArgumentException& error) {
+    EXPECT_STREQ(error.what(), "Requested value '7' was not found.");
+  }
+}
+
+TEST_F(PlatformProfilesTest, MissingPiecesFailStartUpNamingWhatIsMissing) {
+  const struct {
+    std::function<void()> startUp;
+    std::string message;
+  } cases[] = {
+      {[] { BootstrapSettings::Load(); }, "No BootstrapSettings asset found at \"VorlenSDK/BootstrapSettings\"."},
+      {[] { Settings("Settings/BootstrapWithoutAssets")->GetPlatformMapping(PlatformType::Android_Generic); },
+       "BootstrapSettings references no RuntimeAssets."},
+      {[] { Settings("Settings/BootstrapWithoutAssets")->RuntimeAssets(); },
+       "BootstrapSettings references no RuntimeAssets."},
+      {[] { Settings("Settings/BootstrapWithoutProfiles")->GetPlatformMapping(PlatformType::Android_Generic); },
+       "RuntimeAssets holds no platform profiles."},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.startUp();
+      ADD_FAILURE() << "expected: " << c.message;
+    } catch (const InvalidOperationException& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+}
+
+TEST_F(PlatformProfilesTest, TheLoaderRefusesUnknownMemberNamesAndEmptyProfileEntries) {
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {"Broken/UnknownMember", "unknown enumeration member 'Admob'"},
+      {"Broken/EmptyProfileEntry", "field 'platformProfiles': entry 1 is empty"},
+  };
+  for (const auto& c : cases) {
+    try {
+      engine::Resources::Load<engine::Asset>(c.path);
+      ADD_FAILURE() << c.path << " must not load";
+    } catch (const engine::SceneLoadError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
+}
+
+}  // namespace
