@@ -30,6 +30,8 @@ class LoadingMessage : public OverlayModule {
   std::string headerText;
   // Replaced by a shared style of the runtime assets when the module is localised.
   std::shared_ptr<engine::GUIStyle> headerStyle = std::make_shared<engine::GUIStyle>();
+  // The circle is a texture, which draws with no style: this one stays empty.
+  std::shared_ptr<engine::GUIStyle> circleStyle = std::make_shared<engine::GUIStyle>();
   engine::Rect headerRect;
   engine::Rect circleRect;
   // Radians.

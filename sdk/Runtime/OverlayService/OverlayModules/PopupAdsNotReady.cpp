@@ -6,8 +6,9 @@
 
 namespace brenwick5::VorlenGames::OverlayService {
 
-PopupAdsNotReady::PopupAdsNotReady(std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets)
-    : runtimeAssets(std::move(runtimeAssets)) {}
+PopupAdsNotReady::PopupAdsNotReady(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator,
+                                    std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets)
+    : eventAggregator(std::move(eventAggregator)), runtimeAssets(std::move(runtimeAssets)) {}
 
 void PopupAdsNotReady::Localize(Interfaces::LanguageType languageType) {
   messageStyle = SharedStyle(runtimeAssets->MessageStyle());

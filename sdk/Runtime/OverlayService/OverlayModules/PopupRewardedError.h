@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "Runtime/CoreInterfaces/IEventAggregator.h"
 #include "Runtime/Modules/Core/RuntimeAssets/RuntimeAssets.h"
 #include "Runtime/OverlayService/BaseElements/PopupOneButton.h"
 
@@ -13,7 +14,8 @@ namespace brenwick5::VorlenGames::OverlayService {
 
 class PopupRewardedError final : public PopupOneButton {
  public:
-  explicit PopupRewardedError(std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets);
+  PopupRewardedError(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator,
+                      std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets);
 
   void Localize(Interfaces::LanguageType languageType) override;
 
@@ -21,6 +23,8 @@ class PopupRewardedError final : public PopupOneButton {
   void OnButtonClick() override {}
 
  private:
+  // Kept for the reaction its button does not have yet.
+  const std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator;
   const std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets;
 };
 

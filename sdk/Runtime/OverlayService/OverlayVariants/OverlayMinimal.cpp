@@ -17,21 +17,19 @@ namespace brenwick5::VorlenGames::OverlayService {
 using CoreInterfaces::EventSource;
 using CoreInterfaces::EventType;
 
-std::shared_ptr<OverlayMinimal> OverlayMinimal::Create(
-    std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator,
-    std::shared_ptr<CoreInterfaces::IEventDispatcher> eventDispatcher,
-    std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets,
-    std::shared_ptr<const CoreModules::RuntimeSettings> runtimeSettings) {
-  std::shared_ptr<OverlayMinimal> overlay(new OverlayMinimal(std::move(eventAggregator), std::move(eventDispatcher),
-                                                             std::move(runtimeAssets), std::move(runtimeSettings)));
-  overlay->Construct();
+OverlayMinimal::OverlayMinimal(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator,
+                               std::shared_ptr<CoreInterfaces::IEventDispatcher> eventDispatcher,
+                               std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets,
+                               std::shared_ptr<const CoreModules::RuntimeSettings> runtimeSettings)
+    : OverlayWrapper(std::move(eventAggregator), std::move(eventDispatcher), std::move(runtimeAssets),
+                     std::move(runtimeSettings)) {
+  // This class is final and fully built here, so the modules and the stack are its own.
+  Construct();
   // After the modules: the countdown hears every AdsMasterEvent before the overlay does.
-  CoreInterfaces::IEventAggregator& aggregator = *overlay->eventAggregator;
-  aggregator.Subscribe<CoreModules::OverlayScopeEvent>(overlay.get());
-  aggregator.Subscribe<CoreModules::AdsMasterEvent>(overlay.get());
-  aggregator.Subscribe<CoreModules::PaymentsMasterEvent>(overlay.get());
-  aggregator.Subscribe<CoreModules::PauseMasterEvent>(overlay.get());
-  return overlay;
+  this->eventAggregator->Subscribe<CoreModules::OverlayScopeEvent>(this);
+  this->eventAggregator->Subscribe<CoreModules::AdsMasterEvent>(this);
+  this->eventAggregator->Subscribe<CoreModules::PaymentsMasterEvent>(this);
+  this->eventAggregator->Subscribe<CoreModules::PauseMasterEvent>(this);
 }
 
 OverlayMinimal::~OverlayMinimal() {

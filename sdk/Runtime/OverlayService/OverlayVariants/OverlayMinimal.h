@@ -32,10 +32,10 @@ class OverlayMinimal final : public OverlayWrapper,
  public:
   // Whether the editor popups exist is decided here, by the engine's editor flag. Needs a
   // current engine world.
-  static std::shared_ptr<OverlayMinimal> Create(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator,
-                                                std::shared_ptr<CoreInterfaces::IEventDispatcher> eventDispatcher,
-                                                std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets,
-                                                std::shared_ptr<const CoreModules::RuntimeSettings> runtimeSettings);
+  OverlayMinimal(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator,
+                 std::shared_ptr<CoreInterfaces::IEventDispatcher> eventDispatcher,
+                 std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets,
+                 std::shared_ptr<const CoreModules::RuntimeSettings> runtimeSettings);
   ~OverlayMinimal() override;
 
   using OverlayWrapper::OnEvent;
@@ -45,8 +45,6 @@ class OverlayMinimal final : public OverlayWrapper,
   void OnEvent(CoreModules::PauseMasterEvent eventToHandle) override;
 
  private:
-  using OverlayWrapper::OverlayWrapper;
-
   void InitializeModules() override;
   void SetDefaultDrawStack() override;
 

@@ -3,9 +3,9 @@
 // in every GUI pass and localises every module on each language change. A variant chooses the
 // modules and their draw order and answers the SDK's requests.
 //
-// Built in two phases, as the variant's choices are virtual: the variant's Create constructs it
-// and then runs Construct. It keeps the aggregator and the dispatcher alive and takes its
-// subscription and its two engine handlers out again when it goes.
+// Built in two phases, as the variant's choices are virtual: the final variant's constructor runs
+// Construct once its overrides are in place. It keeps the aggregator and the dispatcher alive
+// and takes its subscription and its two engine handlers out again when it goes.
 
 #include <memory>
 

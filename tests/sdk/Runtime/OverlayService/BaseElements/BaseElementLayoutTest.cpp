@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "ModuleStage.h"
@@ -55,6 +57,13 @@ struct AllElements {
   PopupPurchase popupThree;
 };
 
+std::string ScreenName(int width, int height) {
+  std::string name = std::to_string(width);
+  name += 'x';
+  name += std::to_string(height);
+  return name;
+}
+
 struct ElementRects {
   int width;
   int height;
@@ -68,6 +77,7 @@ struct ElementRects {
   Rect oneMessage, oneButton;
   Rect twoMessage, twoFirst, twoSecond;
   Rect threeMessage, threeFirst, threeSecond, threeThird;
+  friend void PrintTo(const ElementRects& c, std::ostream* out) { *out << ScreenName(c.width, c.height); }
 };
 
 class BaseElementLayoutTest : public testing::TestWithParam<ElementRects> {};
@@ -121,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {1046, 608, 320, 80}, {0, 0, 1366, 768}, {0, 342, 1366, 22}, {663, 406, 40, 40},
                      {523, 254, 320, 160}, {523, 434, 320, 80},
                      {523, 204, 320, 160}, {523, 384, 320, 80}, {523, 484, 320, 80},
-                     {523, 154, 320, 160}, {523, 334, 320, 80}, {523, 434, 320, 80}, {523, 534, 320, 80}}));
+                     {523, 154, 320, 160}, {523, 334, 320, 80}, {523, 434, 320, 80}, {523, 534, 320, 80}}),
+    [](const testing::TestParamInfo<ElementRects>& info) { return ScreenName(info.param.width, info.param.height); });
 
 TEST(BaseElementTest, HiddenElementsDrawNothing) {
   OverlayTestWorld test;

@@ -2,9 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 using brenwick5::VorlenGames::OverlayService::ResponsiveValues;
+
+std::string ScreenName(int width, int height) {
+  std::string name = std::to_string(width);
+  name += 'x';
+  name += std::to_string(height);
+  return name;
+}
 
 struct LayoutCase {
   int width;
@@ -17,6 +27,7 @@ struct LayoutCase {
   float baseHeight;
   float baseLeft;
   float baseSpacing;
+  friend void PrintTo(const LayoutCase& c, std::ostream* out) { *out << ScreenName(c.width, c.height); }
 };
 
 class ResponsiveValuesTest : public testing::TestWithParam<LayoutCase> {};
@@ -49,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LayoutCase{1080, 1920, 1.0f, 25, 55, 75, 800.0f, 200.0f, 140.0f, 50.0f},
                     LayoutCase{1920, 1080, 0.5625f, 14, 31, 43, 450.0f, 112.5f, 735.0f, 28.125f},
                     LayoutCase{1366, 768, 0.4f, 10, 22, 30, 320.0f, 80.0f, 523.0f, 20.0f},
-                    LayoutCase{720, 1280, 2.0f / 3.0f, 16, 37, 50, 533.33337f, 133.33334f, 93.33331f, 33.333336f}));
+                    LayoutCase{720, 1280, 2.0f / 3.0f, 16, 37, 50, 533.33337f, 133.33334f, 93.33331f, 33.333336f}),
+    [](const testing::TestParamInfo<LayoutCase>& info) { return ScreenName(info.param.width, info.param.height); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,16 @@ struct PhaseCase {
   int warningSeconds;
   int pauseSeconds;
   Timeline expected;
+  friend void PrintTo(const PhaseCase& c, std::ostream* out) { *out << Name(c); }
+  static std::string Name(const PhaseCase& c) {
+    std::string name("Warning");
+    for (const int seconds : {c.warningSeconds, c.pauseSeconds}) {
+      if (seconds < 0) name += "Minus";
+      name += std::to_string(seconds < 0 ? -seconds : seconds);
+      if (name.find("Pause") == std::string::npos) name += "Pause";
+    }
+    return name;
+  }
 };
 
 class CountdownPhasesTest : public CountdownTimelineTest, public testing::WithParamInterface<PhaseCase> {};
@@ -121,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "3.0 Scope Interstitial Invoke", "3.0 hidden"}},
         // Over inside the start: never shown, nothing left running.
         PhaseCase{0, 0, {"0.0 Scope Countdown BeforePause", "0.0 Scope Interstitial Invoke"}},
-        PhaseCase{-2, -1, {"0.0 Scope Countdown BeforePause", "0.0 Scope Interstitial Invoke"}}));
+        PhaseCase{-2, -1, {"0.0 Scope Countdown BeforePause", "0.0 Scope Interstitial Invoke"}}),
+    [](const testing::TestParamInfo<PhaseCase>& info) { return PhaseCase::Name(info.param); });
 
 TEST_F(CountdownTimelineTest, AnEmptyCountdownLeavesItIdleForTheNextOne) {
   Start(0, 0);
@@ -149,6 +161,7 @@ struct InterruptCase {
   const char* name;
   double at;
   Timeline expected;
+  friend void PrintTo(const InterruptCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CountdownInterruptTest : public CountdownTimelineTest, public testing::WithParamInterface<InterruptCase> {};

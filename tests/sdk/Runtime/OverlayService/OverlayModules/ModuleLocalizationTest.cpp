@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct ModuleCase {
   const char* name;
   std::function<std::unique_ptr<OverlayModule>(OverlayTestWorld&)> make;
   std::vector<ShownText> boxesAndButtons;
+  friend void PrintTo(const ModuleCase& c, std::ostream* out) { *out << c.name; }
 };
 
 template <typename T>
@@ -110,15 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Купить без использования", &RuntimeAssets::YellowButtonStyle},
                     {"Отмена", &RuntimeAssets::RedButtonStyle}}},
         ModuleCase{"PopupAdsNotReady",
-                   WithAssets<PopupAdsNotReady>(),
+                   WithAggregator<PopupAdsNotReady>(),
                    {{"Реклама не готова", &RuntimeAssets::MessageStyle},
                     {"Продолжить", &RuntimeAssets::YellowButtonStyle}}},
         ModuleCase{"PopupPauseContinue",
-                   WithAssets<PopupPauseContinue>(),
+                   WithAggregator<PopupPauseContinue>(),
                    {{"Вернуться в игру", &RuntimeAssets::MessageStyle},
                     {"Продолжить", &RuntimeAssets::GreenButtonStyle}}},
         ModuleCase{"PopupRewardedError",
-                   WithAssets<PopupRewardedError>(),
+                   WithAggregator<PopupRewardedError>(),
                    {{"Видео не загрузилось", &RuntimeAssets::MessageStyle},
                     {"Забрать награду", &RuntimeAssets::GreenButtonStyle}}}),
     [](const testing::TestParamInfo<ModuleCase>& info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,15 +34,12 @@ struct ClickCase {
   int button;  // 0 for the first
   EventLog::Lines published;
   bool staysShown;
+  friend void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
 };
 
 template <typename T>
 std::function<std::unique_ptr<OverlayModule>(OverlayTestWorld&)> Simulator() {
   return [](OverlayTestWorld& test) { return std::make_unique<T>(test.aggregator, test.assets); };
-}
-template <typename T>
-std::function<std::unique_ptr<OverlayModule>(OverlayTestWorld&)> Unwired() {
-  return [](OverlayTestWorld& test) { return std::make_unique<T>(test.assets); };
 }
 
 // The rectangles of the buttons that the last frame painted.
@@ -104,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"PaymentsPlatform ProductPurchase Unconsumed"}, false},
         ClickCase{"PurchaseCancel", Simulator<PopupPurchase>(), 2, {"PaymentsPlatform ProductPurchase Error"}, false},
         // Popups that no overlay shows have no reaction yet.
-        ClickCase{"AdsNotReadyContinue", Unwired<PopupAdsNotReady>(), 0, {}, true},
-        ClickCase{"PauseContinue", Unwired<PopupPauseContinue>(), 0, {}, true},
-        ClickCase{"RewardedErrorTakeReward", Unwired<PopupRewardedError>(), 0, {}, true}),
+        ClickCase{"AdsNotReadyContinue", Simulator<PopupAdsNotReady>(), 0, {}, true},
+        ClickCase{"PauseContinue", Simulator<PopupPauseContinue>(), 0, {}, true},
+        ClickCase{"RewardedErrorTakeReward", Simulator<PopupRewardedError>(), 0, {}, true}),
     [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ class OverlayMinimalTest : public testing::Test {
 
   // The overlay as the SDK starts it: after the pause template, localised at the end of start-up.
   void Build() {
-    overlay = OverlayMinimal::Create(test.aggregator, test.dispatcher, test.assets, test.settings);
+    overlay = std::make_shared<OverlayMinimal>(test.aggregator, test.dispatcher, test.assets, test.settings);
     test.aggregator->Publish(LanguageMasterEvent(LanguageType::English));
     test.Step();
   }
@@ -128,6 +129,7 @@ struct AdsRequestCase {
   Lines answered;
   std::string button;
   Lines clicked;
+  friend void PrintTo(const AdsRequestCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class OverlayRequestsInEditorTest : public OverlayMinimalInEditorTest,
@@ -186,6 +188,7 @@ struct ShadowCase {
   bool pauseValue;
   std::set<EventSource> sources;
   bool shownAfter;
+  friend void PrintTo(const ShadowCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ShadowRuleTest : public testing::TestWithParam<ShadowCase> {};
@@ -193,7 +196,7 @@ class ShadowRuleTest : public testing::TestWithParam<ShadowCase> {};
 TEST_P(ShadowRuleTest, CoversAnSdkPauseOnlyInTheEditorAndNotForTheApplicationsOwn) {
   const ShadowCase& c = GetParam();
   OverlayTestWorld test(c.inEditor);
-  const auto overlay = OverlayMinimal::Create(test.aggregator, test.dispatcher, test.assets, test.settings);
+  const OverlayMinimal overlay(test.aggregator, test.dispatcher, test.assets, test.settings);
   const auto publish = [&](bool pauseValue, std::set<EventSource> sources) {
     test.aggregator->Publish(
         PauseMasterEvent(pauseValue, std::make_shared<PauseMasterEvent::SourceSet>(std::move(sources))));
@@ -327,6 +330,7 @@ struct FlowInterruptCase {
   const char* name;
   double at;
   Lines expected;
+  friend void PrintTo(const FlowInterruptCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CountdownFlowInterruptTest : public CountdownFlowTest, public testing::WithParamInterface<FlowInterruptCase> {};
