@@ -88,48 +88,58 @@ TEST_F(PlatformProfilesTest, TheAndroidChoicesReplaceTheFirstWebProfilesValuesBy
   EXPECT_EQ(engine::Resources::Load<PlatformMapping>("Profiles/Web")->AdsProvider(), AdsProvider::AdMob);
 }
 
-struct ConversionCase {
-  int storeValue;
-  int generalValue;
+// One store-specific choice written over a profile whose three providers are all set (the
+// web profile): the value the profile reads afterwards.
+struct OverrideCase {
+  std::string name;
+  std::function<int(IPlatformMapping&)> overrideAndRead;
+  int expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const ConversionCase& c) {
-  return out << c.storeValue << " -> " << c.generalValue;
+std::ostream& operator<<(std::ostream& out, const OverrideCase& c) { return out << c.name; }
+
+std::function<int(IPlatformMapping&)> Ads(AndroidAdsProvider choice) {
+  return [choice](IPlatformMapping& profile) {
+    profile.OverrideAds(ConvertByName<AdsProvider>(choice));
+    return static_cast<int>(profile.AdsProvider());
+  };
+}
+std::function<int(IPlatformMapping&)> Payments(AndroidPaymentsProvider choice) {
+  return [choice](IPlatformMapping& profile) {
+    profile.OverridePayments(ConvertByName<PaymentsProvider>(choice));
+    return static_cast<int>(profile.PaymentsProvider());
+  };
+}
+std::function<int(IPlatformMapping&)> EventsReporter(AndroidEventsReporterProvider choice) {
+  return [choice](IPlatformMapping& profile) {
+    profile.OverrideEventsReporter(ConvertByName<EventsReporterProvider>(choice));
+    return static_cast<int>(profile.EventsReporterProvider());
+  };
 }
 
-class AndroidAdsConversionTest : public PlatformProfilesTest, public testing::WithParamInterface<ConversionCase> {};
-TEST_P(AndroidAdsConversionTest, GoesByNameNotNumber) {
-  auto profile = engine::Resources::Load<PlatformMapping>("Profiles/AndroidFirst");
-  profile->OverrideAds(ConvertByName<AdsProvider>(static_cast<AndroidAdsProvider>(GetParam().storeValue)));
-  EXPECT_EQ(static_cast<int>(profile->AdsProvider()), GetParam().generalValue);
-}
-// AdMob, Appodeal, CAS, IronSource; None replaces the profile's CAS too.
-INSTANTIATE_TEST_SUITE_P(Ads, AndroidAdsConversionTest,
-                         testing::Values(ConversionCase{1, 8}, ConversionCase{2, 9}, ConversionCase{3, 10},
-                                         ConversionCase{4, 11}, ConversionCase{0, 0}));
+class AndroidOverrideTest : public PlatformProfilesTest, public testing::WithParamInterface<OverrideCase> {};
 
-class AndroidPaymentsConversionTest : public PlatformProfilesTest, public testing::WithParamInterface<ConversionCase> {};
-TEST_P(AndroidPaymentsConversionTest, GoesByNameNotNumber) {
-  auto profile = engine::Resources::Load<PlatformMapping>("Profiles/AndroidFirst");
-  profile->OverridePayments(ConvertByName<PaymentsProvider>(static_cast<AndroidPaymentsProvider>(GetParam().storeValue)));
-  EXPECT_EQ(static_cast<int>(profile->PaymentsProvider()), GetParam().generalValue);
+TEST_P(AndroidOverrideTest, GoesByMemberNameNotNumber) {
+  const auto profile = engine::Resources::Load<PlatformMapping>("Profiles/Web");
+  EXPECT_EQ(GetParam().overrideAndRead(*profile), GetParam().expected);
 }
-// RuStore, XSolla, YooMoney; None replaces the profile's RuStore.
-INSTANTIATE_TEST_SUITE_P(Payments, AndroidPaymentsConversionTest,
-                         testing::Values(ConversionCase{1, 3}, ConversionCase{2, 4}, ConversionCase{3, 5},
-                                         ConversionCase{0, 0}));
 
-class AndroidEventsReporterConversionTest : public PlatformProfilesTest,
-                                            public testing::WithParamInterface<ConversionCase> {};
-TEST_P(AndroidEventsReporterConversionTest, KeepsTheNumbers) {
-  auto profile = engine::Resources::Load<PlatformMapping>("Profiles/Web");
-  profile->OverrideEventsReporter(
-      ConvertByName<EventsReporterProvider>(static_cast<AndroidEventsReporterProvider>(GetParam().storeValue)));
-  EXPECT_EQ(static_cast<int>(profile->EventsReporterProvider()), GetParam().generalValue);
-}
-INSTANTIATE_TEST_SUITE_P(EventsReporter, AndroidEventsReporterConversionTest,
-                         testing::Values(ConversionCase{1, 1}, ConversionCase{2, 2}, ConversionCase{3, 3},
-                                         ConversionCase{0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    ByName, AndroidOverrideTest,
+    testing::Values(OverrideCase{"AdMobBecomes8", Ads(AndroidAdsProvider::AdMob), 8},
+                    OverrideCase{"AppodealBecomes9", Ads(AndroidAdsProvider::Appodeal), 9},
+                    OverrideCase{"CasBecomes10", Ads(AndroidAdsProvider::CAS), 10},
+                    OverrideCase{"IronSourceBecomes11", Ads(AndroidAdsProvider::IronSource), 11},
+                    OverrideCase{"NoneReplacesTheAdsProvider", Ads(AndroidAdsProvider::None), 0},
+                    OverrideCase{"RuStoreBecomes3", Payments(AndroidPaymentsProvider::RuStore), 3},
+                    OverrideCase{"XSollaBecomes4", Payments(AndroidPaymentsProvider::XSolla), 4},
+                    OverrideCase{"YooMoneyBecomes5", Payments(AndroidPaymentsProvider::YooMoney), 5},
+                    OverrideCase{"NoneReplacesThePaymentsProvider", Payments(AndroidPaymentsProvider::None), 0},
+                    OverrideCase{"AdjustKeeps2", EventsReporter(AndroidEventsReporterProvider::Adjust), 2},
+                    OverrideCase{"FirebaseKeeps3", EventsReporter(AndroidEventsReporterProvider::Firebase), 3},
+                    OverrideCase{"NoneReplacesTheEventsReporter", EventsReporter(AndroidEventsReporterProvider::None),
+                                 0}),
+    [](const testing::TestParamInfo<OverrideCase>& info) { return info.param.name; });
 
 TEST_F(PlatformProfilesTest, AValueWithoutAMemberNameDoesNotConvert) {
   try {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -106,6 +108,28 @@ std::ostream& operator<<(std::ostream& out, const CallbackCase& c) {
   return out << ")";
 }
 
+const char* const kTable = R"([{"name":"Ann","position":1,"score":90,"pictureURL":""}])";
+
+// "OnRewardedEvent_success", "ScorePlatformEvent_Number_minus7", "OnExternalPause__True";
+// characters that a test name cannot hold become '_'.
+std::string CaseName(const testing::TestParamInfo<CallbackCase>& info) {
+  std::string value;
+  if (const int* number = std::get_if<int>(&info.param.value)) {
+    value = std::string("Number_") += (*number < 0 ? "minus" : "");
+    value += std::to_string(std::abs(static_cast<long long>(*number)));
+  } else {
+    const std::string& text = std::get<std::string>(info.param.value);
+    if (text.empty()) {
+      value = "EmptyText";
+    } else if (text == kTable) {
+      value = "ScoreTableJson";
+    } else {
+      for (const char c : text) value += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+  }
+  return info.param.method + "_" + value;
+}
+
 std::string Unknown(const std::string& method, const std::string& value) {
   return method + " received unknown eventValue: " + value + ".";
 }
@@ -149,8 +173,6 @@ TEST_P(JSCallbacksTest, PublishesTheRecordOfAnAcceptedValueAndRefusesAnyOther) {
   }
   EXPECT_EQ(listener.journal, c.published);
 }
-
-const char* const kTable = R"([{"name":"Ann","position":1,"score":90,"pictureURL":""}])";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCallback, JSCallbacksTest,
@@ -201,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
         CallbackCase{"OnScoreTableError", "", {"Socials ScoreTable Error", "warning "}, ""},
         CallbackCase{"OnResolveScoreTable", kTable, {std::string("warning ") + kTable}, ""},
         CallbackCase{"OnResolveScoreValue", 1200, {"warning 1200"}, ""},
-        CallbackCase{"OnResolveScoreValue", -1, {"warning -1"}, ""}));
+        CallbackCase{"OnResolveScoreValue", -1, {"warning -1"}, ""}),
+    CaseName);
 
 TEST(JSCallbacksUninitializedTest, CallsBeforeTheAggregatorIsSetFailWithoutPublishing) {
   engine::World world({.assetsDir = ARENA_TEST_DATA_DIR});

@@ -70,6 +70,8 @@ struct Outcome {
   std::optional<bool> pauseValue;
   std::size_t sources;
   std::string lastLog;
+  // Of an event system that was on before the steps; one that was off stays off in every case.
+  bool inputEnabled;
 };
 
 struct PauseCase {
@@ -86,6 +88,9 @@ PauseSharedEvent Release(EventSource source) { return {source, false}; }
 class PauseSequenceTest : public PauseTemplateTest, public testing::WithParamInterface<PauseCase> {};
 
 TEST_P(PauseSequenceTest, EndsInTheExpectedState) {
+  auto& input = engine::GameObject::Create("Input").AddComponent<engine::EventSystem>();
+  auto& offBefore = engine::GameObject::Create("OffBefore").AddComponent<engine::EventSystem>();
+  offBefore.SetEnabled(false);
   Initialize();
   for (const Published& step : GetParam().steps) {
     std::visit([&](const auto& record) { aggregator->Publish(record); }, step);
@@ -102,6 +107,8 @@ TEST_P(PauseSequenceTest, EndsInTheExpectedState) {
     EXPECT_TRUE(pauses.received.empty());
   }
   EXPECT_EQ(logs.received.empty() ? std::string() : logs.received.back().message, expected.lastLog);
+  EXPECT_EQ(input.enabled(), expected.inputEnabled);
+  EXPECT_FALSE(offBefore.enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,43 +117,50 @@ INSTANTIATE_TEST_SUITE_P(
         PauseCase{"FocusLossThenAnInterstitialThenFocusBackStaysPaused",
                   {Request(EventSource::ApplicationFocus), AdsMasterEvent::interstitialBegin,
                    Release(EventSource::ApplicationFocus)},
-                  {0, 0, true, true, 1, "Pause False by ApplicationFocus, there are 1 sources."}},
+                  {0, 0, true, true, 1, "Pause False by ApplicationFocus, there are 1 sources.", false}},
         PauseCase{"ThenTheInterstitialClosesAndTheGameResumes",
                   {Request(EventSource::ApplicationFocus), AdsMasterEvent::interstitialBegin,
                    Release(EventSource::ApplicationFocus), AdsMasterEvent::interstitialClose},
-                  {1, 1, false, false, 0, "Pause False by Interstitial, there are 0 sources."}},
+                  {1, 1, false, false, 0, "Pause False by Interstitial, there are 0 sources.", true}},
         PauseCase{"ATimeScaleOfZeroWrittenDuringAPauseIsKeptAfterTheResume",
                   {Request(EventSource::ApplicationPause), TimeMasterEvent(0), Release(EventSource::ApplicationPause)},
-                  {0, 1, false, false, 0, "Pause False by ApplicationPause, there are 0 sources."}},
+                  {0, 1, false, false, 0, "Pause False by ApplicationPause, there are 0 sources.", true}},
         PauseCase{"ATimeScaleOfOneWrittenDuringAPauseWaitsForTheResume",
                   {TimeMasterEvent(0), Request(EventSource::ApplicationPause), TimeMasterEvent(1)},
-                  {0, 0, true, true, 1, "Pause True by ApplicationPause, there are 1 sources."}},
-        PauseCase{"ATimeScaleWrittenWhileRunningAppliesAtOnce", {TimeMasterEvent(0.5f)}, {0.5f, 1, false, {}, 0, ""}},
+                  {0, 0, true, true, 1, "Pause True by ApplicationPause, there are 1 sources.", false}},
+        PauseCase{"ATimeScaleWrittenWhileRunningAppliesAtOnce",
+                  {TimeMasterEvent(0.5f)},
+                  {0.5f, 1, false, {}, 0, "", true}},
         PauseCase{"AVolumeWrittenDuringAPauseIsNotHeard",
                   {Request(EventSource::Countdown), AudioMasterEvent(0.3f, false)},
-                  {0, 0, true, true, 1, "Pause True by Countdown, there are 1 sources."}},
+                  {0, 0, true, true, 1, "Pause True by Countdown, there are 1 sources.", false}},
         PauseCase{"AVolumeWrittenDuringAPauseIsHeardAfterTheResume",
                   {Request(EventSource::Countdown), AudioMasterEvent(0.3f, true), Release(EventSource::Countdown)},
-                  {1, 0.3f, true, false, 0, "Pause False by Countdown, there are 0 sources."}},
-        PauseCase{"AudioWrittenWhileRunningAppliesAtOnce", {AudioMasterEvent(0.7f, true)}, {1, 0.7f, true, {}, 0, ""}},
+                  {1, 0.3f, true, false, 0, "Pause False by Countdown, there are 0 sources.", true}},
+        PauseCase{"AudioWrittenWhileRunningAppliesAtOnce",
+                  {AudioMasterEvent(0.7f, true)},
+                  {1, 0.7f, true, {}, 0, "", true}},
+        PauseCase{"AnEventSystemOffBeforeThePauseIsStillOffAfterIt",
+                  {Request(EventSource::ApplicationFocus), Release(EventSource::ApplicationFocus)},
+                  {1, 1, false, false, 0, "Pause False by ApplicationFocus, there are 0 sources.", true}},
         PauseCase{"AnInterstitialErrorWithoutABeginChangesNothing",
                   {AdsMasterEvent::interstitialError},
-                  {1, 1, false, false, 0, "Pause False by Interstitial, there are 0 sources."}},
+                  {1, 1, false, false, 0, "Pause False by Interstitial, there are 0 sources.", true}},
         PauseCase{"ARewardedBeginPausesAndItsCloseResumes",
                   {AdsMasterEvent::rewardedBegin, AdsMasterEvent::rewardedClose},
-                  {1, 1, false, false, 0, "Pause False by Rewarded, there are 0 sources."}},
+                  {1, 1, false, false, 0, "Pause False by Rewarded, there are 0 sources.", true}},
         PauseCase{"ASourceAskingTwiceCountsOnceAndOneReleaseFreesIt",
                   {Request(EventSource::ExternalPause), Request(EventSource::ExternalPause),
                    Release(EventSource::ExternalPause)},
-                  {1, 1, false, false, 0, "Pause False by ExternalPause, there are 0 sources."}},
+                  {1, 1, false, false, 0, "Pause False by ExternalPause, there are 0 sources.", true}},
         PauseCase{"TwoSourcesNeedTwoReleases",
                   {Request(EventSource::WebDocumentPause), Request(EventSource::Preroll),
                    Release(EventSource::Preroll)},
-                  {0, 0, true, true, 1, "Pause False by Preroll, there are 1 sources."}},
+                  {0, 0, true, true, 1, "Pause False by Preroll, there are 1 sources.", false}},
         PauseCase{"OtherAdsEventsAreIgnored",
                   {AdsMasterEvent::invokeInterstitial, AdsMasterEvent::countdownBegin, AdsMasterEvent::interruptCountdown,
                    AdsMasterEvent(EventSource::Rewarded, EventType::Success)},
-                  {1, 1, false, {}, 0, ""}}),
+                  {1, 1, false, {}, 0, "", true}}),
     [](const testing::TestParamInfo<PauseCase>& info) { return info.param.name; });
 
 TEST_F(PauseTemplateTest, ResumeRestoresTheListenerAsSampledAtInitializeButNotTheTimeScale) {
