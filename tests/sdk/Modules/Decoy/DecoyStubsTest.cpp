@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "Common/TestSupport/ConsoleLines.h"
 #include "Common/TestSupport/LogRecords.h"
 #include "Runtime/Modules/Common/Analytics/AnalyticsFacade.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
@@ -15,6 +17,7 @@
 #include "Runtime/Modules/Decoy/Analytics/DecoyGameReady.h"
 #include "Runtime/Modules/Decoy/Analytics/DecoyGameplayReporter.h"
 #include "Runtime/Modules/Decoy/Flags/DecoyFlags.h"
+#include "Runtime/Modules/Decoy/Logger/DecoyLogger.h"
 #include "Runtime/Modules/Decoy/Payments/DecoyPayments.h"
 #include "Runtime/Modules/Decoy/Platform/DecoyPlatform.h"
 #include "Runtime/Modules/Decoy/Player/DecoyPlayer.h"
@@ -47,6 +50,8 @@ struct StubCall {
   std::string line;
   std::vector<std::string> called;
 };
+
+void PrintTo(const StubCall& stubCall, std::ostream* out) { *out << stubCall.name; }
 
 class DecoyAdsCall : public DecoyStubsTest, public testing::WithParamInterface<StubCall> {};
 
@@ -201,6 +206,16 @@ TEST_F(DecoyStubsTest, AnalyticsThroughTheFacadeOnlyLog) {
                                                    "DecoyEventsReporter: Report level with dictionary called.",
                                                    "DecoyGameplayReporter: GameplayStart called.",
                                                    "DecoyGameplayReporter: GameplayStop called."}));
+}
+
+TEST_F(DecoyStubsTest, TheStubLoggerPrintsNothing) {
+  sdk_modules_test::ConsoleLines console;
+  DecoyLogger logger;
+  aggregator->Publish(M::LoggerSharedEvent::CreateError("Source", "record"));
+  logger.Message("Source", "m");
+  logger.Warning(logger, "w");
+  logger.Error("Source", "e");
+  EXPECT_TRUE(console.lines.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "Runtime/Support/Exceptions.h"
@@ -17,6 +18,8 @@ struct TextPrice {
   int priceInteger;
   float priceSingle;
 };
+
+void PrintTo(const TextPrice& price, std::ostream* out) { *out << '"' << price.text << '"'; }
 
 class ProductFromTextPrice : public testing::TestWithParam<TextPrice> {};
 
@@ -46,6 +49,8 @@ struct FloatPrice {
   float price;
   int priceInteger;
 };
+
+void PrintTo(const FloatPrice& price, std::ostream* out) { *out << price.price; }
 
 class ProductFromFloatPrice : public testing::TestWithParam<FloatPrice> {};
 

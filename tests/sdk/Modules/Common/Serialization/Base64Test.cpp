@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "Common/TestSupport/ConsoleLines.h"
@@ -16,6 +17,8 @@ struct Vector {
   std::string text;
   std::string base64;
 };
+
+void PrintTo(const Vector& vector, std::ostream* out) { *out << '"' << vector.base64 << '"'; }
 
 class Base64Vectors : public testing::TestWithParam<Vector> {};
 

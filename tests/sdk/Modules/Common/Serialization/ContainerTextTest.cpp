@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "Common/TestSupport/ConsoleLines.h"
@@ -20,6 +21,8 @@ struct WrittenForm {
   PrefsValue value;
   std::string text;
 };
+
+void PrintTo(const WrittenForm& form, std::ostream* out) { *out << form.name; }
 
 class ContainerMember : public testing::TestWithParam<WrittenForm> {};
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "Runtime/Support/Exceptions.h"
@@ -34,6 +35,8 @@ struct ConversionCase {
   PrefsValue held;
   std::string asBool, asInt, asFloat, asUlong, asString;
 };
+
+void PrintTo(const ConversionCase& conversion, std::ostream* out) { *out << conversion.name; }
 
 class HeldValue : public testing::TestWithParam<ConversionCase> {};
 
@@ -133,6 +136,8 @@ struct ChangeCase {
   bool changed;
   PrefsValue heldAfter;
 };
+
+void PrintTo(const ChangeCase& change, std::ostream* out) { *out << change.name; }
 
 class ChangeRule : public testing::TestWithParam<ChangeCase> {};
 

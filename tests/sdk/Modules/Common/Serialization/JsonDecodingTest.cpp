@@ -1,6 +1,7 @@
 // The validity check and the fallbacks, for the container dictionary and for text arrays.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct LoadCase {
   bool valid;
   bool logged;
 };
+
+void PrintTo(const LoadCase& load, std::ostream* out) { *out << load.name; }
 
 class ContainerLoad : public testing::TestWithParam<LoadCase> {};
 

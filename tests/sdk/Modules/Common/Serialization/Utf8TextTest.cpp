@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,8 @@ struct Case {
   std::string bytes;
   std::string text;
 };
+
+void PrintTo(const Case& sequence, std::ostream* out) { *out << sequence.name; }
 
 class Utf8Sanitizing : public testing::TestWithParam<Case> {};
 

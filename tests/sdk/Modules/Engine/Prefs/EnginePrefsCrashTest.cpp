@@ -35,7 +35,12 @@ constexpr int kKills = 20;
 constexpr int kCountersPerRun = 1'000'000;
 
 std::size_t ContainerOf(int counter) { return static_cast<std::size_t>(counter) % kContainers.size(); }
-std::string TextOf(int counter) { return "v" + std::to_string(counter) + std::string(static_cast<std::size_t>(counter % 200), 'p'); }
+std::string TextOf(int counter) {
+  std::string text("v");
+  text += std::to_string(counter);
+  text.append(static_cast<std::size_t>(counter % 200), 'p');
+  return text;
+}
 float FractionOf(int counter) { return static_cast<float>(counter % 4096) * 0.25f; }
 
 // Child side: the other values change without the flag and reach the store with the important

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,8 @@ struct StoredText {
   std::string text;
   bool unreadable;
 };
+
+void PrintTo(const StoredText& stored, std::ostream* out) { *out << stored.name; }
 
 class StoredContainerText : public testing::TestWithParam<StoredText> {};
 
