@@ -131,11 +131,15 @@ class PhysicsWorldImpl {
   void SyncOwnObjectPose(int slot);
   void WriteBack();
   void CollectContacts();
-  // A collider in a report: its slot while it is still in the physics, else -1.
+  // A collider in a report: its slot while it is still in the physics, else -1. A callback may
+  // free the slot and hand it to a new collider, so each use checks the serial again.
   struct Participant {
     Collider* collider;
     int slot;
+    std::uint32_t serial;
   };
+  // The participant's slot while that slot still holds it, else -1.
+  int CurrentSlot(const Participant& participant) const;
   void Report();
   Participant Resolve(ObjectId id, int slot, std::uint32_t serial) const;
   void ReportTrigger(ContactPhase phase, Participant low, Participant high);

@@ -78,11 +78,17 @@ void PhysicsWorldImpl::CollectContacts() {
 PhysicsWorldImpl::Participant PhysicsWorldImpl::Resolve(ObjectId id, int slot, std::uint32_t serial) const {
   const ColliderRecord& record = colliders_[static_cast<std::size_t>(slot)];
   if (record.component != nullptr && record.serial == serial && record.component->id() == id) {
-    return {record.component, slot};
+    return {record.component, slot, serial};
   }
   // Out of the physics since (disabled, say): it may still exist. The id's generation
   // guarantees that whatever it finds is that collider.
-  return {static_cast<Collider*>(Object::Find(id)), -1};
+  return {static_cast<Collider*>(Object::Find(id)), -1, serial};
+}
+
+int PhysicsWorldImpl::CurrentSlot(const Participant& participant) const {
+  if (participant.slot < 0) return -1;
+  const ColliderRecord& record = colliders_[static_cast<std::size_t>(participant.slot)];
+  return record.component == participant.collider && record.serial == participant.serial ? participant.slot : -1;
 }
 
 void PhysicsWorldImpl::Report() {
@@ -109,10 +115,15 @@ template <typename Call>
 void PhysicsWorldImpl::Deliver(const Participant& self, ObjectId a, ObjectId b, const char* step, Call&& call) {
   GameObject& own = self.collider->gameObject();
   int body = -1;
-  if (self.slot >= 0) {
-    ColliderRecord& record = colliders_[static_cast<std::size_t>(self.slot)];
-    if (record.body >= 0 && &bodies_[static_cast<std::size_t>(record.body)].component->gameObject() != &own) {
-      body = record.body;
+  ObjectId bodyId{};
+  if (const int slot = CurrentSlot(self); slot >= 0) {
+    ColliderRecord& record = colliders_[static_cast<std::size_t>(slot)];
+    if (record.body >= 0) {
+      const Rigidbody& moving = *bodies_[static_cast<std::size_t>(record.body)].component;
+      if (&moving.gameObject() != &own) {
+        body = record.body;
+        bodyId = moving.id();
+      }
     }
     CallEach(Snapshot(record.listeners.Of(own, stepCount_)), step, call);
   } else {
@@ -120,7 +131,8 @@ void PhysicsWorldImpl::Deliver(const Participant& self, ObjectId a, ObjectId b, 
   }
   if (body < 0 || !Alive(a) || !Alive(b)) return;
   BodyRecord& record = bodies_[static_cast<std::size_t>(body)];
-  if (record.component == nullptr) return;  // the body went away inside the callback
+  // The body may have gone away inside the callbacks, and its slot gone to another.
+  if (record.component == nullptr || record.component->id() != bodyId) return;
   CallEach(Snapshot(record.listeners.Of(record.component->gameObject(), stepCount_)), step, call);
 }
 
@@ -183,8 +195,9 @@ void PhysicsWorldImpl::ReportCollision(ContactPhase phase, Participant low, Part
 }
 
 Vector3 PhysicsWorldImpl::VelocityBeforeStep(const Participant& participant) const {
-  if (participant.slot < 0) return Vector3::zero();
-  const int body = colliders_[static_cast<std::size_t>(participant.slot)].body;
+  const int slot = CurrentSlot(participant);
+  if (slot < 0) return Vector3::zero();
+  const int body = colliders_[static_cast<std::size_t>(slot)].body;
   return body >= 0 ? bodies_[static_cast<std::size_t>(body)].velocityBeforeStep : Vector3::zero();
 }
 

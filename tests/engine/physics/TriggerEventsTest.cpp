@@ -3,6 +3,7 @@
 
 #include "PhysicsFixture.h"
 #include "engine/core/ObjectApi.h"
+#include "engine/physics/Physics.h"
 
 namespace physicstest {
 namespace {
@@ -112,6 +113,31 @@ TEST_F(TriggerEvents, DisablingTheOtherColliderInsideAReportEndsThePairWithAnExi
   EXPECT_EQ(Take(), (std::vector<std::string>{"Zone: TriggerExit Ball", "Ball: TriggerExit Zone"}));
   Steps(1);
   EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(TriggerEvents, AColliderTakingAFreedPlaceInsideAReportDoesNotHearTheRestOfIt) {
+  // The zone's handler switches the visitor off and builds a body whose collider takes the
+  // visitor's place; the visitor's side of the report must still reach only the visitor.
+  class Replace : public engine::Behaviour {
+   public:
+    void OnTriggerEnter(engine::Collider& other) override {
+      other.SetEnabled(false);
+      engine::GameObject& body = engine::GameObject::Create("Newcomer");
+      body.transform().SetPosition({50, 0, 0});
+      body.AddComponent<engine::Rigidbody>().SetUseGravity(false);
+      engine::GameObject& part = engine::GameObject::Create("Part");
+      part.transform().SetParent(&body.transform(), false);
+      part.AddComponent<engine::SphereCollider>();
+      body.AddComponent<ContactLog>().log = log;
+      engine::Physics::CheckSphere({50, 0, 0}, 1.0f);  // a query makes the physics take it in
+    }
+    std::vector<std::string>* log = nullptr;
+  };
+  auto& zone = MakeTrigger(Box("Zone", {0, 0, 0}, {4, 4, 4}));
+  zone.AddComponent<Replace>().log = &log;
+  Listen(Box("Visitor", {0, 0, 0}, {1, 1, 1}));
+  Steps(1);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Visitor: TriggerEnter Zone"}));
 }
 
 TEST_F(TriggerEvents, AThrowingHandlerIsLoggedAndTheOthersStillHear) {

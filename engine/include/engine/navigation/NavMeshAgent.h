@@ -2,9 +2,10 @@
 // A character that walks the navigation mesh, steered by the world's crowd among the other agents.
 // Once the crowd has moved it each frame (after the per-frame steps) its transform takes the
 // agent's position, raised by baseOffset, and turns towards its motion at angularSpeed. An agent
-// joins the crowd when it is enabled and the mesh is near its position (within its radius × 2
-// across and × 1.5 up or down); otherwise it is off the mesh and does nothing until enabled again
-// or warped. Moving its transform by code puts it down again where it was moved.
+// joins the crowd when it is enabled and the mesh is near its position (within twice the
+// largest agent radius across and 1.5 times it up or down); otherwise it is off the mesh and
+// does nothing until enabled again or warped. Moving its transform by code puts it down again
+// where it was moved.
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
