@@ -45,7 +45,8 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* bo
   return size * count;
 }
 
-CURL* NewEasyHandle(const std::string& url, std::string& body, char* errorText) {
+CURL* NewEasyHandle(const std::string& url, const WebRequestTimeouts& timeouts, std::string& body,
+                    char* errorText) {
   CURL* easy = curl_easy_init();
   if (easy == nullptr) throw std::runtime_error("curl could not make a transfer");
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -55,6 +56,9 @@ CURL* NewEasyHandle(const std::string& url, std::string& body, char* errorText) 
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, timeouts.connectSeconds);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeouts.stallSeconds);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
@@ -68,7 +72,7 @@ std::string CurlError(CURLcode code, const char* errorText) {
 
 }  // namespace
 
-WebTransfers::WebTransfers() {
+WebTransfers::WebTransfers(WebRequestTimeouts timeouts) : timeouts_(timeouts) {
   InitialiseCurlOnce();
   multi_ = curl_multi_init();
   if (multi_ == nullptr) throw std::runtime_error("curl could not start");
@@ -89,7 +93,7 @@ void WebTransfers::Start(WebRequest& request) {
   transfer->request = &request;
   transfer->link = WebLink::Parse(request.url());
   if (transfer->link.kind == WebLink::Kind::Remote) {
-    transfer->easy = NewEasyHandle(request.url(), transfer->body, transfer->errorText);
+    transfer->easy = NewEasyHandle(request.url(), timeouts_, transfer->body, transfer->errorText);
     if (curl_multi_add_handle(Multi(multi_), transfer->easy) != CURLM_OK) {
       curl_easy_cleanup(transfer->easy);
       throw std::runtime_error("curl could not take a transfer");

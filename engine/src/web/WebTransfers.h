@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/web/WebRequestSystem.h"
+
 namespace engine {
 
 class WebRequest;
 
 class WebTransfers {
  public:
-  WebTransfers();
+  explicit WebTransfers(WebRequestTimeouts timeouts);
   ~WebTransfers();
   WebTransfers(const WebTransfers&) = delete;
   WebTransfers& operator=(const WebTransfers&) = delete;
@@ -32,6 +34,7 @@ class WebTransfers {
   struct Outcome;
   void Finish(std::unique_ptr<Transfer> transfer, const Outcome& outcome);
 
+  WebRequestTimeouts timeouts_;
   void* multi_;  // CURLM, kept out of the header
   std::vector<std::unique_ptr<Transfer>> transfers_;
 };

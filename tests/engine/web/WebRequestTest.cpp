@@ -99,6 +99,16 @@ TEST_F(WebRequestTest, AnUnreachableServerIsAConnectionError) {
   EXPECT_EQ(request->responseCode(), 0);
 }
 
+TEST_F(WebRequestTest, AServerThatNeverAnswersEndsAsAConnectionError) {
+  web.reset();
+  web = std::make_unique<engine::WebRequestSystem>(world, engine::WebRequestTimeouts{.stallSeconds = 1});
+  server.Hold("/silent");
+  auto request = AssetBundleWebRequest::Get(server.Link("/silent"));
+  Finish(request);
+  EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(web->activeCount(), 0u);
+}
+
 TEST_F(WebRequestTest, DecodesAClipOverHttpOnlyAsItsOwnType) {
   auto ogg = AudioClipWebRequest::Get(server.Link("/tone.ogg"), AudioType::OggVorbis);
   auto asWav = AudioClipWebRequest::Get(server.Link("/tone.ogg"), AudioType::WAV);

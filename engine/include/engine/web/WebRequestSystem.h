@@ -15,9 +15,18 @@ namespace engine {
 class WebRequest;
 class WebTransfers;
 
+// How long a network transfer may wait before it ends as a ConnectionError. A server that
+// accepts and then sends nothing would otherwise hold its request, and whoever waits on it,
+// for ever; a slow transfer that keeps moving is never cut off.
+struct WebRequestTimeouts {
+  long connectSeconds = 30;
+  // Under one byte a second for this long counts as stalled.
+  long stallSeconds = 60;
+};
+
 class WebRequestSystem final : public WorldSystem {
  public:
-  explicit WebRequestSystem(World& world);
+  explicit WebRequestSystem(World& world, WebRequestTimeouts timeouts = {});
   ~WebRequestSystem() override;
   WebRequestSystem(const WebRequestSystem&) = delete;
   WebRequestSystem& operator=(const WebRequestSystem&) = delete;

@@ -63,6 +63,11 @@ void LocalHttpServer::Serve(const std::string& path, int status, std::string bod
   answers_[path] = {status, std::move(body)};
 }
 
+void LocalHttpServer::Hold(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  answers_[path] = {0, {}, true};
+}
+
 std::string LocalHttpServer::Link(std::string_view path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
 }
@@ -103,6 +108,14 @@ void LocalHttpServer::Answer(int connection) {
   {
     std::lock_guard lock(mutex_);
     if (auto it = answers_.find(path); it != answers_.end()) answer = it->second;
+  }
+  if (answer.hold) {
+    // Until the client closes its end (recv reads 0) or the server stops.
+    char buffer[256];
+    while (!stopping_) {
+      if (WaitReadable(connection) && recv(connection, buffer, sizeof buffer, 0) <= 0) return;
+    }
+    return;
   }
   SendAll(connection, "HTTP/1.1 " + std::to_string(answer.status) + " Test\r\nContent-Length: " +
                           std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body);

@@ -19,6 +19,9 @@ class LocalHttpServer {
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
   void Serve(const std::string& path, int status, std::string body);
+  // Requests for the path are read and never answered; the connection stays open until the
+  // client gives up. Other requests wait meanwhile: one connection is served at a time.
+  void Hold(const std::string& path);
   // "http://127.0.0.1:<port><path>"
   std::string Link(std::string_view path) const;
   // A link to a port where nothing listens, so connecting is refused.
@@ -28,6 +31,7 @@ class LocalHttpServer {
   struct Reply {
     int status;
     std::string body;
+    bool hold = false;
   };
   void Run();
   void Answer(int connection);

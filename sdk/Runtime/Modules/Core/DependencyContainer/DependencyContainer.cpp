@@ -8,7 +8,7 @@
 namespace brenwick5::VorlenGames::CoreModules {
 
 void DependencyContainer::RegisterEntry(std::type_index type, std::shared_ptr<void> instance) {
-  container.insert_or_assign(type, std::move(instance));
+  if (container.insert_or_assign(type, std::move(instance)).second) registrationOrder.push_back(type);
 }
 
 std::shared_ptr<void> DependencyContainer::ResolveEntry(std::type_index type,

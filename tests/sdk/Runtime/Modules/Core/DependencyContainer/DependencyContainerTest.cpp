@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <vector>
 
 #include "Fakes/FakeModules.h"
 #include "Runtime/CoreInterfaces/IEventAggregator.h"
@@ -32,6 +34,15 @@ TEST(DependencyContainer, RegisteringAgainReplacesTheEntry) {
   container.Register<I::IPrefs>(first);
   container.Register<I::IPrefs>(second);
   EXPECT_EQ(container.Resolve<I::IPrefs>(), second);
+}
+
+TEST(DependencyContainer, KeepsTheOrderOfFirstRegistrations) {
+  DependencyContainer container;
+  container.Register<I::IPrefs>(std::make_shared<FakePrefs>());
+  container.Register<I::IPrefsContainer>(std::make_shared<FakePrefs>());
+  container.Register<I::IPrefs>(std::make_shared<FakePrefs>());
+  EXPECT_EQ(container.RegisteredTypes(),
+            (std::vector<std::type_index>{typeid(I::IPrefs), typeid(I::IPrefsContainer)}));
 }
 
 TEST(DependencyContainer, AnAbsentInstanceResolvesAsAbsentWithoutError) {

@@ -1,0 +1,142 @@
+#include "Runtime/Modules/Common/Prefs/PrefsWrapper.h"
+
+#include <utility>
+
+#include "Runtime/Modules/Core/EventAggregator/SharedEvents/LoggerSharedEvent.h"
+#include "Runtime/Support/Exceptions.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+
+namespace brenwick5::VorlenGames::CommonModules {
+
+using CoreInterfaces::EventSource;
+using CoreInterfaces::EventType;
+
+PrefsWrapper::PrefsWrapper(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator,
+                           std::shared_ptr<CoreInterfaces::IEventDispatcher> eventDispatcher)
+    : eventAggregator(std::move(eventAggregator)), eventDispatcher(std::move(eventDispatcher)) {
+  if (!this->eventAggregator) throw Support::ArgumentNullException("eventAggregator");
+  if (!this->eventDispatcher) throw Support::ArgumentNullException("eventDispatcher");
+  this->eventAggregator->Subscribe<CoreModules::PrefsPlatformEvent>(this);
+  this->eventAggregator->Subscribe<CoreModules::PrefsScopeEvent>(this);
+}
+
+void PrefsWrapper::Construct() {
+  writeCooldownSeconds = WriteCooldownSeconds();
+  lifetimeRoutine = eventDispatcher->StartRoutine(LifetimeRoutine());
+}
+
+PrefsWrapper::~PrefsWrapper() {
+  eventAggregator->Unsubscribe<CoreModules::PrefsPlatformEvent>(this);
+  eventAggregator->Unsubscribe<CoreModules::PrefsScopeEvent>(this);
+  eventDispatcher->StopRoutine(lifetimeRoutine);
+  eventDispatcher->StopRoutine(writeRoutine);
+}
+
+Interfaces::IPrefsContainer& PrefsWrapper::operator[](const std::string& containerTag) {
+  auto found = containers.find(containerTag);
+  if (found == containers.end()) {
+    std::unique_ptr<PrefsContainerWrapper> created = CreateContainer(containerTag);
+    if (!created) {
+      throw Support::InvalidOperationException("CreateContainer gave no container for " + containerTag + ".");
+    }
+    created->InitializeDictionary();
+    found = containers.emplace(containerTag, std::move(created)).first;
+  }
+  return *found->second;
+}
+
+// The default container's operations, forwarded.
+bool PrefsWrapper::GetBool(const std::string& key, bool defaultValue) {
+  return (*this)[std::string(defaultContainerKey)].GetBool(key, defaultValue);
+}
+bool PrefsWrapper::SetBool(const std::string& key, bool writeValue, bool important) {
+  return (*this)[std::string(defaultContainerKey)].SetBool(key, writeValue, important);
+}
+int PrefsWrapper::GetInt(const std::string& key, int defaultValue) {
+  return (*this)[std::string(defaultContainerKey)].GetInt(key, defaultValue);
+}
+bool PrefsWrapper::SetInt(const std::string& key, int writeValue, bool important) {
+  return (*this)[std::string(defaultContainerKey)].SetInt(key, writeValue, important);
+}
+float PrefsWrapper::GetFloat(const std::string& key, float defaultValue) {
+  return (*this)[std::string(defaultContainerKey)].GetFloat(key, defaultValue);
+}
+bool PrefsWrapper::SetFloat(const std::string& key, float writeValue, bool important) {
+  return (*this)[std::string(defaultContainerKey)].SetFloat(key, writeValue, important);
+}
+std::string PrefsWrapper::GetString(const std::string& key, const std::string& defaultValue) {
+  return (*this)[std::string(defaultContainerKey)].GetString(key, defaultValue);
+}
+bool PrefsWrapper::SetString(const std::string& key, const std::string& writeValue, bool important) {
+  return (*this)[std::string(defaultContainerKey)].SetString(key, writeValue, important);
+}
+void PrefsWrapper::Save() { (*this)[std::string(defaultContainerKey)].Save(); }
+bool PrefsWrapper::HasKey(const std::string& key) { return (*this)[std::string(defaultContainerKey)].HasKey(key); }
+void PrefsWrapper::DeleteKey(const std::string& key) { (*this)[std::string(defaultContainerKey)].DeleteKey(key); }
+void PrefsWrapper::DeleteAll() { (*this)[std::string(defaultContainerKey)].DeleteAll(); }
+void PrefsWrapper::ReadObjectText(const std::string& key, const ObjectDecoder& decode) {
+  (*this)[std::string(defaultContainerKey)].ReadObjectText(key, decode);
+}
+bool PrefsWrapper::WriteObjectText(const std::string& key, const std::string& jsonText, bool important) {
+  return (*this)[std::string(defaultContainerKey)].WriteObjectText(key, jsonText, important);
+}
+
+void PrefsWrapper::OnEvent(CoreModules::PrefsPlatformEvent eventToHandle) {
+  if (eventToHandle.eventSource != EventSource::WritePrefs || writeAnswer != WriteAnswer::None) return;
+  if (eventToHandle.eventType == EventType::Success) writeAnswer = WriteAnswer::Success;
+  if (eventToHandle.eventType == EventType::Error) writeAnswer = WriteAnswer::Error;
+}
+
+void PrefsWrapper::OnEvent(CoreModules::PrefsScopeEvent eventToHandle) {
+  if (eventToHandle.eventSource == EventSource::WritePrefs && eventToHandle.eventType == EventType::Request) {
+    needsWrite = true;
+  }
+}
+
+engine::Routine PrefsWrapper::LifetimeRoutine() {
+  while (true) {
+    if (!writeCooldown && needsWrite) {
+      writeCooldown = true;
+      writeRoutine = eventDispatcher->StartRoutine(WriteRoutine());
+    }
+    co_await engine::NextFrame{};
+  }
+}
+
+engine::Routine PrefsWrapper::WriteRoutine() {
+  Log("Writing prefs to the server.");
+  // An answer left over from before this write must not end it.
+  writeAnswer = WriteAnswer::None;
+  if (engine::Application::isEditor()) {
+    eventAggregator->Publish(CoreModules::PrefsPlatformEvent::writePrefsSuccess);
+  } else {
+    WritePrefsExtern();
+  }
+  const float deadline = engine::Time::realtimeSinceStartup() + writeAnswerSeconds;
+  co_await engine::WaitUntil{[this, deadline] {
+    return writeAnswer != WriteAnswer::None || engine::Time::realtimeSinceStartup() >= deadline;
+  }};
+  if (writeAnswer == WriteAnswer::Success) {
+    Log("Prefs written successfully.");
+    needsWrite = false;
+  } else if (writeAnswer == WriteAnswer::Error) {
+    LogWarning("Prefs write failed; it is tried again after the cooldown.");
+  } else {
+    LogWarning("Prefs write got no answer; it is tried again after the cooldown.");
+  }
+  co_await engine::WaitForSecondsRealtime{writeCooldownSeconds};
+  Log("Write cooldown is done.");
+  writeAnswer = WriteAnswer::None;
+  writeCooldown = false;
+}
+
+void PrefsWrapper::Log(std::string message) {
+  eventAggregator->Publish(CoreModules::LoggerSharedEvent::CreateMessage(*this, std::move(message)));
+}
+
+void PrefsWrapper::LogWarning(std::string message) {
+  eventAggregator->Publish(CoreModules::LoggerSharedEvent::CreateWarning(*this, std::move(message)));
+}
+
+}  // namespace brenwick5::VorlenGames::CommonModules
