@@ -39,6 +39,10 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       options.help = true;
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--window") {
+      options.window = true;
+    } else if (arg == "--mobile") {
+      options.mobile = true;
     } else if (arg == "--seconds") {
       options.seconds = ParseSeconds(ValueOf(args, i));
     } else if (arg == "--seed") {
@@ -50,12 +54,15 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       throw UsageError("unknown argument '" + arg + "'");
     }
   }
+  if (options.headless && options.window) throw UsageError("--headless and --window cannot both be given");
   return options;
 }
 
 const char* UsageText() {
   return "Usage: arena [options]\n"
+         "  --window           play in a window (the default wherever there is a display)\n"
          "  --headless         run without a window and print a summary at the end\n"
+         "  --mobile           play as on a phone: the mouse acts as a finger on a touchscreen\n"
          "  --seconds N        simulated seconds of a headless run (default 10)\n"
          "  --seed N           seed of the random numbers, for repeatable runs (default 0)\n"
          "  --data-dir DIR     where saves are kept (default $XDG_DATA_HOME/arena or ~/.local/share/arena)\n"

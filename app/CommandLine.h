@@ -11,6 +11,8 @@ namespace arena {
 
 struct Options {
   bool headless = false;
+  bool window = false;
+  bool mobile = false;  // play as a phone: the mouse drives touches
   bool help = false;
   double seconds = 10.0;  // simulated seconds of a headless run
   std::uint64_t seed = 0;

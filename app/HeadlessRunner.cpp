@@ -8,7 +8,7 @@ namespace arena {
 RunSummary RunHeadless(engine::World& world, double seconds) {
   const auto start = std::chrono::steady_clock::now();
   RunSummary summary;
-  while (summary.simulatedSeconds + 1e-9 < seconds) {
+  while (summary.simulatedSeconds + 1e-9 < seconds && !world.application().quitRequested()) {
     const int rate = world.time().targetFrameRate;
     const double step = 1.0 / (rate > 0 ? rate : 60);
     world.Step(step);

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the frame loop without a window, as fast as it can, on a manual clock: every frame
-// advances time by one step of the target frame rate (60 when none is set).
+// advances time by one step of the target frame rate (60 when none is set). The run ends early
+// when the application asks to quit.
 
 #include <string>
 

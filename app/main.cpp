@@ -3,16 +3,22 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "FrontEnd.h"
 #include "HeadlessRunner.h"
+#include "SdkStartup.h"
 #include "demo/Wanderer.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiRecorder.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/SqliteKeyValueStore.h"
+#include "engine/web/WebRequestSystem.h"
 
 int main(int argc, char** argv) {
   arena::Options options;
@@ -30,19 +36,36 @@ int main(int argc, char** argv) {
     demo::RegisterDemoTypes();
     const std::filesystem::path assets = ARENA_ASSETS_DIR;
     const std::filesystem::path dataFolder = engine::DataFolder::Resolve(options.dataDir);
+    // A window plays in real time; a headless run steps its own clock as fast as it can.
+    const arena::FrontEnd frontEnd = arena::ChooseFrontEnd(options);
     engine::World world({.assetsDir = assets,
+                         .clock = frontEnd == arena::FrontEnd::Window ? std::make_unique<engine::SteadyClock>() : nullptr,
                          .seed = options.seed,
-                         .application = {.dataPath = assets,
+                         .application = {.isMobilePlatform = options.mobile,
+                                         .dataPath = assets,
                                          .streamingAssetsPath = assets / "StreamingAssets",
                                          .persistentDataPath = dataFolder},
                          .store = engine::SqliteKeyValueStore::Open(dataFolder / engine::DataFolder::kStoreFileName)});
+    // The SDK's overlay draws through the GUI passes and its remote content through the web
+    // requests, so both exist before it starts.
+    engine::GuiRecorder gui(world);
+    engine::WebRequestSystem web(world);
+    const arena::SdkStartup sdk;
     if (world.buildList().empty()) throw std::runtime_error("the build list names no scene");
     world.LoadSceneNow(world.buildList().front());
-    const arena::RunSummary summary = arena::RunHeadless(world, options.seconds);
-    std::printf("%s\n", arena::Describe(summary).c_str());
+    int status = 0;
+    if (frontEnd == arena::FrontEnd::Window) {
+      status = arena::RunInWindow(world, gui);
+    } else {
+      std::printf("%s\n", arena::Describe(arena::RunHeadless(world, options.seconds)).c_str());
+    }
+    if (sdk.sdkWasNeeded()) {
+      engine::Debug::LogError("arena: the game needs the SDK, which did not start");
+      return 1;
+    }
+    return status;
   } catch (const std::exception& e) {
     engine::Debug::LogError(std::string("arena: ") + e.what());
     return 1;
   }
-  return 0;
 }

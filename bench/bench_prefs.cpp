@@ -5,44 +5,26 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include "RatioReporter.h"
 #include "Runtime/Modules/Engine/Prefs/EnginePrefsContainer.h"
 #include "engine/prefs/MemoryKeyValueStore.h"
 #include "engine/prefs/SqliteKeyValueStore.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
 using brenwick5::VorlenGames::EngineModules::EnginePrefsContainer;
+using test_support::TemporaryFolder;
 
 constexpr int kKeys = 100;
 // Two values of one width, so every set is a change and the text keeps its length.
 constexpr int kValueA = 1'000'000;
 constexpr int kValueB = 2'000'000;
-
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "arena-bench-prefs-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp");
-    folder = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-  const std::filesystem::path& path() const { return folder; }
-
- private:
-  std::filesystem::path folder;
-};
 
 std::string KeyOf(int index) { return "key-" + std::to_string(100 + index); }
 

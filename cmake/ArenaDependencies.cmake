@@ -26,6 +26,11 @@ foreach(lib DetourCrowd Detour Recast)
   target_link_libraries(arena::recast INTERFACE ${ARENA_${lib}_LIBRARY})
 endforeach()
 
+# The window: SDL2 and Dear ImGui (Debian's static library carries the OpenGL 3 back end).
+pkg_check_modules(ARENA_SDL2 REQUIRED IMPORTED_TARGET GLOBAL sdl2)
+pkg_check_modules(ARENA_IMGUI REQUIRED IMPORTED_TARGET GLOBAL imgui)
+find_package(OpenGL REQUIRED)
+
 if(NOT ARENA_FUZZ)
   find_package(GTest REQUIRED)
   find_package(benchmark REQUIRED)

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev
   libbullet-dev librecast-dev
-  libsdl2-dev libimgui-dev libgl-dev fonts-dejavu-core
+  libsdl2-dev libimgui-dev libstb-dev libgl-dev fonts-dejavu-core
   libcurl4-openssl-dev libsndfile1-dev
   xvfb xauth libgl1-mesa-dri
 )

@@ -9,12 +9,16 @@ TEST(CommandLineTest, AcceptsTheDocumentedOptions) {
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.dataDir, "/tmp/x");
   EXPECT_TRUE(arena::ParseCommandLine({"--help"}).help);
+  const auto windowed = arena::ParseCommandLine({"--window", "--mobile"});
+  EXPECT_TRUE(windowed.window);
+  EXPECT_TRUE(windowed.mobile);
+  EXPECT_FALSE(windowed.headless);
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsByName) {
   const std::vector<std::vector<std::string>> bad = {
       {"--seconds"}, {"--seconds", "-1"}, {"--seconds", "nan"}, {"--seconds", "3x"},
-      {"--seed", "-4"}, {"--data-dir", ""}, {"--fullscreen"},
+      {"--seed", "-4"}, {"--data-dir", ""}, {"--fullscreen"}, {"--headless", "--window"},
   };
   for (const auto& args : bad) {
     try {

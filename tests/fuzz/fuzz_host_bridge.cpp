@@ -21,54 +21,14 @@
 #include "engine/scene/Argument.h"
 #include "engine/scene/TypeRegistry.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
-#include "Runtime/Modules/Core/EventAggregator/PlatformEvents/AdsPlatformEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/PlatformEvents/LoginPlatformEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/PlatformEvents/PaymentsPlatformEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/PlatformEvents/PrefsPlatformEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/PlatformEvents/ScorePlatformEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/PlatformEvents/ScoreTablePlatformEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/PlatformEvents/SocialsPlatformEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/SharedEvents/PauseSharedEvent.h"
 #include "Runtime/Modules/Core/JSCallbacks/JSCallbacks.h"
 #include "Runtime/Modules/Core/RuntimeAssets/CoreModuleTypes.h"
 #include "Runtime/Support/Exceptions.h"
+#include "sdk/Modules/Core/JSCallbacks/BridgeRecords.h"
 
 namespace {
 
 namespace core = brenwick5::VorlenGames::CoreModules;
-using brenwick5::VorlenGames::CoreInterfaces::ISubscriber;
-
-// Counts every record that the bridge can publish.
-class Counter : public ISubscriber<core::PauseSharedEvent>,
-                public ISubscriber<core::AdsPlatformEvent>,
-                public ISubscriber<core::PaymentsPlatformEvent>,
-                public ISubscriber<core::PrefsPlatformEvent>,
-                public ISubscriber<core::LoginPlatformEvent>,
-                public ISubscriber<core::ScorePlatformEvent>,
-                public ISubscriber<core::ScoreTablePlatformEvent>,
-                public ISubscriber<core::SocialsPlatformEvent> {
- public:
-  explicit Counter(core::EventAggregator& aggregator) {
-    aggregator.Subscribe<core::PauseSharedEvent>(this);
-    aggregator.Subscribe<core::AdsPlatformEvent>(this);
-    aggregator.Subscribe<core::PaymentsPlatformEvent>(this);
-    aggregator.Subscribe<core::PrefsPlatformEvent>(this);
-    aggregator.Subscribe<core::LoginPlatformEvent>(this);
-    aggregator.Subscribe<core::ScorePlatformEvent>(this);
-    aggregator.Subscribe<core::ScoreTablePlatformEvent>(this);
-    aggregator.Subscribe<core::SocialsPlatformEvent>(this);
-  }
-  void OnEvent(core::PauseSharedEvent) override { ++records; }
-  void OnEvent(core::AdsPlatformEvent) override { ++records; }
-  void OnEvent(core::PaymentsPlatformEvent) override { ++records; }
-  void OnEvent(core::PrefsPlatformEvent) override { ++records; }
-  void OnEvent(core::LoginPlatformEvent) override { ++records; }
-  void OnEvent(core::ScorePlatformEvent) override { ++records; }
-  void OnEvent(core::ScoreTablePlatformEvent) override { ++records; }
-  void OnEvent(core::SocialsPlatformEvent) override { ++records; }
-
-  int records = 0;
-};
 
 struct Callback {
   std::string_view name;
@@ -113,7 +73,7 @@ struct Bridge {
   }();
   engine::World world{{}};
   std::shared_ptr<core::EventAggregator> aggregator = std::make_shared<core::EventAggregator>();
-  Counter counter{*aggregator};
+  bridge_test::BridgeRecords records{*aggregator};
   core::JSCallbacks& bridge = engine::GameObject::Create("JSCallbacks").AddComponent<core::JSCallbacks>();
   const engine::TypeInfo& type = *engine::TypeRegistry::Global().Find("JSCallbacks");
 };
@@ -138,22 +98,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const engine::OperationInfo* operation = host.type.FindOperation(callback.name, engine::KindOf(argument));
   Require(operation != nullptr && operation->argument == engine::KindOf(argument));
-  host.counter.records = 0;
+  host.records.lines.clear();
   engine::GameObject* object = engine::GameObject::Find("JSCallbacks");
   Require(object != nullptr);
 
   if (callback.scoreRecords != nullptr) {
     operation->call(*object->GetComponent<core::JSCallbacks>(), argument);
-    Require(host.counter.records == callback.scoreRecords(text));
+    Require(std::ssize(host.records.lines) == callback.scoreRecords(text));
     return 0;
   }
   bool accepted = false;
   for (std::string_view value : callback.accepted) accepted = accepted || value == text;
   try {
     operation->call(*object->GetComponent<core::JSCallbacks>(), argument);
-    Require(accepted && host.counter.records == 1);
+    Require(accepted && host.records.lines.size() == 1);
   } catch (const brenwick5::VorlenGames::Support::ArgumentException& error) {
-    Require(!accepted && host.counter.records == 0);
+    Require(!accepted && host.records.lines.empty());
     // Compared as C text: what() ends at a NUL that the page's text may carry.
     const std::string expected = std::string(callback.name) + " received unknown eventValue: " + text + ".";
     Require(std::strcmp(error.what(), expected.c_str()) == 0);

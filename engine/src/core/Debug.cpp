@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -15,6 +16,11 @@ std::mutex& ConsoleMutex() {
 Debug::Listener& CurrentListener() {
   static Debug::Listener listener;
   return listener;
+}
+
+Debug::ExceptionObserver& CurrentExceptionObserver() {
+  static Debug::ExceptionObserver observer;
+  return observer;
 }
 
 }  // namespace
@@ -36,6 +42,23 @@ void Debug::Write(LogType type, std::string_view message) {
 Debug::Listener Debug::SetListener(Listener listener) {
   std::lock_guard lock(ConsoleMutex());
   return std::exchange(CurrentListener(), std::move(listener));
+}
+
+void Debug::LogException(std::string_view context, std::exception_ptr error) {
+  std::string what = "unknown exception";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  LogError(std::string(context) + ": " + what);
+  // A copy, so that the observer may replace itself.
+  if (const ExceptionObserver observer = CurrentExceptionObserver()) observer(error);
+}
+
+Debug::ExceptionObserver Debug::SetExceptionObserver(ExceptionObserver observer) {
+  return std::exchange(CurrentExceptionObserver(), std::move(observer));
 }
 
 }  // namespace engine

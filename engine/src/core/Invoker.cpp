@@ -56,9 +56,10 @@ void Invoker::RunDue(double now) {
     }
     try {
       entry.operation->call(*owner, Argument{});
-    } catch (const std::exception& e) {
-      Debug::LogError("Exception in " + owner->typeName() + "." + entry.operation->name + " on '" + owner->name() +
-                      "': " + e.what());
+    } catch (...) {
+      Debug::LogException("Exception in " + owner->typeName() + "." + entry.operation->name + " on '" +
+                              owner->name() + "'",
+                          std::current_exception());
     }
   }
   std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });

@@ -58,15 +58,8 @@ void RoutineScheduler::RunStep(Entry& entry) {
     top.resume();
     auto& promise = top.promise();
     if (promise.error) {
-      std::string what = "unknown exception";
-      try {
-        std::rethrow_exception(promise.error);
-      } catch (const std::exception& e) {
-        what = e.what();
-      } catch (...) {
-      }
-      Debug::LogError("Exception in a routine of " + entry.owner->typeName() + " on '" + entry.owner->name() +
-                      "': " + what);
+      Debug::LogException("Exception in a routine of " + entry.owner->typeName() + " on '" + entry.owner->name() + "'",
+                          promise.error);
       break;
     }
     if (top.done()) {
@@ -143,8 +136,8 @@ void RoutineScheduler::StepAll() {
       case RoutineWait::Kind::Predicate:
         try {
           ready = entry.predicate();
-        } catch (const std::exception& e) {
-          Debug::LogError("Exception in a routine wait of " + entry.owner->typeName() + ": " + e.what());
+        } catch (...) {
+          Debug::LogException("Exception in a routine wait of " + entry.owner->typeName(), std::current_exception());
           Finish(entry);
           continue;
         }

@@ -21,14 +21,7 @@ World* current = nullptr;
 
 // Callbacks never take the frame down: what escapes is logged with the component's name.
 void LogStepException(Behaviour& behaviour, const char* step, std::exception_ptr error) {
-  std::string what;
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    what = std::string(": ") + e.what();
-  } catch (...) {
-  }
-  Debug::LogError("Exception in " + behaviour.typeName() + "." + step + " on '" + behaviour.name() + "'" + what);
+  Debug::LogException("Exception in " + behaviour.typeName() + "." + step + " on '" + behaviour.name() + "'", error);
 }
 
 template <typename F>

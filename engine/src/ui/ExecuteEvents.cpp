@@ -16,10 +16,9 @@ bool ExecuteEvents::TakesEvents(const Component& component) {
   return component.gameObject().activeInHierarchy();
 }
 
-void ExecuteEvents::LogFailure(const Component& component, std::string_view step, const char* what) {
-  std::string line = "Exception in " + component.typeName() + "." + std::string(step) + " on '" + component.name() + "'";
-  if (what != nullptr) line += std::string(": ") + what;
-  Debug::LogError(line);
+void ExecuteEvents::LogFailure(const Component& component, std::string_view step, std::exception_ptr error) {
+  Debug::LogException(
+      "Exception in " + component.typeName() + "." + std::string(step) + " on '" + component.name() + "'", error);
 }
 
 }  // namespace engine

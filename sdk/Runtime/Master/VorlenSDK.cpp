@@ -1,5 +1,6 @@
 #include "Runtime/Master/VorlenSDK.h"
 
+#include <string>
 #include <utility>
 
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/RootMasterEvent.h"
@@ -43,7 +44,7 @@ template <typename TModule>
 std::shared_ptr<TModule> VorlenSDK::ResolveModule() {
   const VorlenSDK* current = instance.load(std::memory_order_acquire);
   if (current == nullptr)
-    throw Support::InvalidOperationException("VorlenSDK must be initialized before use.");
+    throw Support::InvalidOperationException(std::string(NotInitializedMessage));
   return current->dependencyContainer->Resolve<TModule>();
 }
 

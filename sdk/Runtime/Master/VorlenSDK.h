@@ -40,6 +40,8 @@ namespace brenwick5::VorlenGames {
 class VorlenSDK {
  public:
   static constexpr std::string_view Version = "3.19.12+merge4";
+  // The invalid-operation error of every module property read while there is no instance.
+  static constexpr std::string_view NotInitializedMessage = "VorlenSDK must be initialized before use.";
 
   // Neither argument is kept. Throws ArgumentNullException for an absent factory or mapping,
   // InvalidOperationException "VorlenSDK instance already exists!" while an instance exists, and

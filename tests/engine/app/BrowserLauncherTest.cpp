@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/core/Debug.h"
+#include "support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -19,15 +20,11 @@ namespace {
 class BrowserLauncherTest : public testing::Test {
  protected:
   BrowserLauncherTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "arena-browser-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
-    folder_ = pattern;
     if (const char* path = std::getenv("PATH")) savedPath_ = path;
     setenv("PATH", folder_.c_str(), 1);
   }
   ~BrowserLauncherTest() override {
     if (savedPath_) setenv("PATH", savedPath_->c_str(), 1);
-    std::filesystem::remove_all(folder_);
   }
 
   void InstallRecordingOpener() {
@@ -50,7 +47,8 @@ class BrowserLauncherTest : public testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
-  std::filesystem::path folder_;
+  const test_support::TemporaryFolder temporary_;
+  const std::filesystem::path& folder_ = temporary_.path();
   std::optional<std::string> savedPath_;
 };
 

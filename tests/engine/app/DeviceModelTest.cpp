@@ -1,12 +1,13 @@
 #include "engine/app/DeviceModel.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+
+#include "support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -26,17 +27,14 @@ const Case kCases[] = {
 };
 
 TEST(DeviceModelTest, ReadsTheFirmwareNameOrSaysPC) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "arena-app-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path folder = pattern;
+  const test_support::TemporaryFolder folder;
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const auto file = folder / "product_name";
+    const auto file = folder.path() / "product_name";
     std::filesystem::remove(file);
     if (c.contents) std::ofstream(file) << *c.contents;
     EXPECT_EQ(ReadDeviceModel(file), c.expected);
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

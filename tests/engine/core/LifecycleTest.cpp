@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <exception>
+#include <vector>
+
 #include "WorldFixture.h"
+#include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 
 using ::testing::ElementsAre;
@@ -138,6 +142,20 @@ TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedWithTheComponentAndTheFrameGoe
   EXPECT_THAT(errors[0], HasSubstr("Thrower"));
   EXPECT_THAT(errors[0], HasSubstr("boom"));
   EXPECT_THAT(TakeJournal(), ::testing::Contains("Bystander.Update"));
+}
+
+TEST_F(LifecycleTest, TheExceptionObserverSeesWhatACallbackLetEscape) {
+  std::vector<std::exception_ptr> seen;
+  const auto previous = engine::Debug::SetExceptionObserver([&](std::exception_ptr error) { seen.push_back(error); });
+  auto& a = engine::GameObject::Create("Thrower").AddComponent<Recorder>();
+  Frame();
+  a.onNextUpdate = [](Recorder&) { throw 42; };
+  Frame();
+  engine::Debug::SetExceptionObserver(previous);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_THROW(std::rethrow_exception(seen[0]), int);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], HasSubstr("Recorder.Update on 'Thrower': unknown exception"));
 }
 
 TEST_F(LifecycleTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {

@@ -4,10 +4,12 @@
 
 #include <map>
 
-#include "TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
+
+using test_support::TemporaryFolder;
 
 struct Case {
   std::string name;

@@ -8,14 +8,15 @@
 #include <optional>
 #include <string>
 
-#include "TemporaryFolder.h"
 #include "engine/prefs/MemoryKeyValueStore.h"
 #include "engine/prefs/SqliteKeyValueStore.h"
+#include "support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
 
 using namespace std::string_literals;
+using test_support::TemporaryFolder;
 
 struct StoreKind {
   std::string name;

@@ -1,25 +1,21 @@
 // A writer killed at a random moment, again and again on the same file: every commit it confirmed must
 // survive, nothing it never wrote may appear, and the file must open without being moved aside.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
-#include <cerrno>
-#include <chrono>
+#include <csignal>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "LogCapture.h"
-#include "TemporaryFolder.h"
 #include "engine/prefs/SqliteKeyValueStore.h"
+#include "support/ConsoleLines.h"
+#include "support/KillAtRandom.h"
+#include "support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -53,68 +49,18 @@ std::optional<int> CounterOf(const std::string& value) {
   return counter;
 }
 
-// Child side: each pair of sets is confirmed through the pipe only after both have returned.
+// Child side: each pair of sets is confirmed only after both have returned.
 [[noreturn]] void WriteUntilKilled(const std::filesystem::path& file, int firstCounter, int confirmations) {
-  try {
-    const auto store = SqliteKeyValueStore::Open(file);
-    for (int counter = firstCounter;; ++counter) {
-      store->SetString(TextKey(SlotOf(counter)), TextValue(counter));
-      store->SetInt(NumberKey(SlotOf(counter)), counter);
-      if (write(confirmations, &counter, sizeof counter) != sizeof counter) _exit(2);
-    }
-  } catch (...) {
-    _exit(3);
+  const auto store = SqliteKeyValueStore::Open(file);
+  for (int counter = firstCounter;; ++counter) {
+    store->SetString(TextKey(SlotOf(counter)), TextValue(counter));
+    store->SetInt(NumberKey(SlotOf(counter)), counter);
+    test_support::Confirm(confirmations, counter);
   }
-}
-
-std::vector<int> ReadConfirmations(int fd, bool untilEnd) {
-  std::vector<int> counters;
-  std::string bytes;
-  char buffer[4096];
-  while (true) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-    if (!untilEnd && bytes.size() >= sizeof(int)) break;
-  }
-  for (std::size_t i = 0; i + sizeof(int) <= bytes.size(); i += sizeof(int)) {
-    int counter = 0;
-    std::memcpy(&counter, bytes.data() + i, sizeof counter);
-    counters.push_back(counter);
-  }
-  return counters;
-}
-
-struct WriterRun {
-  std::vector<int> confirmed;
-  int status = 0;
-};
-
-WriterRun KillWriterAtRandom(const std::filesystem::path& file, int firstCounter, std::mt19937& random) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe");
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("fork");
-  if (child == 0) {
-    close(pipeEnds[0]);
-    WriteUntilKilled(file, firstCounter, pipeEnds[1]);
-  }
-  close(pipeEnds[1]);
-  WriterRun run;
-  // Wait for the first confirmation, so every kill lands while commits are under way.
-  run.confirmed = ReadConfirmations(pipeEnds[0], false);
-  std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 20'000)(random)));
-  kill(child, SIGKILL);
-  const auto rest = ReadConfirmations(pipeEnds[0], true);
-  run.confirmed.insert(run.confirmed.end(), rest.begin(), rest.end());
-  close(pipeEnds[0]);
-  waitpid(child, &run.status, 0);
-  return run;
 }
 
 TEST(SqliteKeyValueStoreCrashTest, KilledWriterLosesNoConfirmedCommit) {
-  TemporaryFolder folder;
+  test_support::TemporaryFolder folder;
   const auto file = folder.path() / "prefs.sqlite3";
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
@@ -125,7 +71,8 @@ TEST(SqliteKeyValueStoreCrashTest, KilledWriterLosesNoConfirmedCommit) {
 
   for (int attempt = 1; attempt <= kKills; ++attempt) {
     SCOPED_TRACE("kill " + std::to_string(attempt));
-    const WriterRun run = KillWriterAtRandom(file, attempt * kCountersPerRun, random);
+    const test_support::KilledRun run = test_support::KillAtRandom(
+        [&](int confirmations) { WriteUntilKilled(file, attempt * kCountersPerRun, confirmations); }, random);
     ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL) << "writer ended by itself: " << run.status;
     ASSERT_FALSE(run.confirmed.empty());
 
@@ -133,7 +80,7 @@ TEST(SqliteKeyValueStoreCrashTest, KilledWriterLosesNoConfirmedCommit) {
     for (int counter : run.confirmed) lastConfirmed[SlotOf(counter)] = counter;
     const int inFlight = run.confirmed.back() + 1;
 
-    LogCapture log;
+    test_support::ConsoleLines log;
     const auto store = SqliteKeyValueStore::Open(file);
     EXPECT_TRUE(log.lines.empty()) << log.lines.front().text;
 

@@ -1,4 +1,6 @@
 #include "engine/prefs/SqliteKeyValueStore.h"
+#include "support/ConsoleLines.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -9,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
-#include "TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -38,9 +38,9 @@ class SqliteKeyValueStoreTest : public testing::Test {
     return result;
   }
 
-  TemporaryFolder folder_;
+  test_support::TemporaryFolder folder_;
   const std::filesystem::path file_ = folder_.path() / "prefs.sqlite3";
-  LogCapture log_;
+  test_support::ConsoleLines log_;
 };
 
 TEST_F(SqliteKeyValueStoreTest, ReopeningKeepsEveryEntry) {

@@ -2,11 +2,13 @@
 
 #include <fstream>
 
-#include "TemporaryFolder.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/services/AdNetworkSettings.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
+
+using test_support::TemporaryFolder;
 
 void Write(const std::filesystem::path& file, const char* text) { std::ofstream(file) << text; }
 

@@ -7,12 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LogLines.h"
-#include "TemporaryFolder.h"
 #include "engine/services/AnalyticsRecorder.h"
+#include "support/ConsoleLines.h"
+#include "support/TemporaryFolder.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using engine::LogType;
+using test_support::ConsoleLines;
+using test_support::TemporaryFolder;
 
 namespace {
 
@@ -27,7 +30,7 @@ std::string FixedTime() { return "2024-05-01T12:00:00Z"; }
 
 TEST(AnalyticsRecorderTest, EachEventIsOneJsonLineAndOneConsoleLine) {
   TemporaryFolder folder;
-  LogLines log;
+  ConsoleLines log;
   engine::AnalyticsRecorder analytics(folder.path(), FixedTime);
   analytics.Initialize();
   analytics.DesignEvent("test_event");
@@ -35,12 +38,12 @@ TEST(AnalyticsRecorderTest, EachEventIsOneJsonLineAndOneConsoleLine) {
   EXPECT_THAT(LinesOf(analytics.file()),
               ElementsAre(R"({"event":"initialize","time":"2024-05-01T12:00:00Z"})",
                           R"({"event":"design","id":"test_event","time":"2024-05-01T12:00:00Z"})"));
-  EXPECT_THAT(log.logs, ElementsAre("Analytics: initialised.", "Analytics: design event test_event."));
+  EXPECT_THAT(log.Of(LogType::Log), ElementsAre("Analytics: initialised.", "Analytics: design event test_event."));
 }
 
 TEST(AnalyticsRecorderTest, LinesAppendAcrossRuns) {
   TemporaryFolder folder;
-  LogLines log;
+  ConsoleLines log;
   for (int run = 0; run < 2; ++run) {
     engine::AnalyticsRecorder analytics(folder.path(), FixedTime);
     analytics.Initialize();
@@ -51,18 +54,19 @@ TEST(AnalyticsRecorderTest, LinesAppendAcrossRuns) {
 
 TEST(AnalyticsRecorderTest, EventsBeforeInitialisationOrWithoutAnIdAreDropped) {
   TemporaryFolder folder;
-  LogLines log;
+  ConsoleLines log;
   engine::AnalyticsRecorder analytics(folder.path(), FixedTime);
   analytics.DesignEvent("too_early");
   analytics.Initialize();
   analytics.DesignEvent("");
   EXPECT_EQ(LinesOf(analytics.file()).size(), 1u);
-  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("'too_early' sent before initialisation"), HasSubstr("without an id")));
+  EXPECT_THAT(log.Of(LogType::Warning),
+              ElementsAre(HasSubstr("'too_early' sent before initialisation"), HasSubstr("without an id")));
 }
 
 TEST(AnalyticsRecorderTest, IdIsEscapedSoEveryLineStaysOneJsonValue) {
   TemporaryFolder folder;
-  LogLines log;
+  ConsoleLines log;
   engine::AnalyticsRecorder analytics(folder.path(), FixedTime);
   analytics.Initialize();
   analytics.DesignEvent("quote\" and\nnewline");
@@ -73,13 +77,13 @@ TEST(AnalyticsRecorderTest, IdIsEscapedSoEveryLineStaysOneJsonValue) {
 
 TEST(AnalyticsRecorderTest, UnwritableFolderIsReportedOnceAndEventsStillLog) {
   TemporaryFolder folder;
-  LogLines log;
+  ConsoleLines log;
   engine::AnalyticsRecorder analytics(folder.path() / "missing", FixedTime);
   analytics.Initialize();
   analytics.DesignEvent("a");
   analytics.DesignEvent("b");
-  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot write")));
-  EXPECT_EQ(log.logs.size(), 3u);
+  EXPECT_THAT(log.Of(LogType::Error), ElementsAre(HasSubstr("cannot write")));
+  EXPECT_EQ(log.Of(LogType::Log).size(), 3u);
 }
 
 TEST(AnalyticsRecorderTest, UtcTimeIsIso8601) {

@@ -4,14 +4,16 @@
 #include <filesystem>
 #include <string>
 
-#include "LogLines.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/services/Localization.h"
+#include "support/ConsoleLines.h"
 
 using engine::Localization;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using engine::LogType;
+using test_support::ConsoleLines;
 
 namespace {
 
@@ -26,7 +28,7 @@ class LocalizationTest : public ::testing::Test {
   void TearDown() override { Localization::Instance().Clear(); }
 
   Localization& localization = Localization::Instance();
-  LogLines log;
+  ConsoleLines log;
 };
 
 struct Lookup {
@@ -53,7 +55,7 @@ TEST_F(LocalizationTest, MissingPhraseIsReportedOncePerLanguage) {
   localization.SetCurrentLanguage("Russian");
   localization.Translate("menu.credits");
   localization.Translate("menu.credits");
-  EXPECT_THAT(log.warnings, ElementsAre("Localization: no Russian phrase for 'menu.credits'."));
+  EXPECT_THAT(log.Of(LogType::Warning), ElementsAre("Localization: no Russian phrase for 'menu.credits'."));
 }
 
 TEST_F(LocalizationTest, ChangingTheLanguageTellsListenersOnlyOnARealChange) {
@@ -65,13 +67,13 @@ TEST_F(LocalizationTest, ChangingTheLanguageTellsListenersOnlyOnARealChange) {
   localization.changed().Remove(token);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(localization.currentLanguage(), "Turkish");
-  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("empty language name")));
+  EXPECT_THAT(log.Of(LogType::Warning), ElementsAre(HasSubstr("empty language name")));
 }
 
 TEST_F(LocalizationTest, LanguageWithoutATableIsTakenWithAWarning) {
   localization.SetCurrentLanguage("German");
   EXPECT_EQ(localization.currentLanguage(), "German");
-  EXPECT_THAT(log.warnings, ElementsAre("Localization: no phrases for German; texts show English."));
+  EXPECT_THAT(log.Of(LogType::Warning), ElementsAre("Localization: no phrases for German; texts show English."));
 }
 
 TEST_F(LocalizationTest, BrokenTableIsRefusedNamingItsFileAndTheOldTablesStay) {
@@ -84,7 +86,7 @@ TEST_F(LocalizationTest, BrokenTableIsRefusedNamingItsFileAndTheOldTablesStay) {
   }
   localization.SetCurrentLanguage("Russian");
   EXPECT_EQ(localization.Translate("menu.play"), "Играть");
-  EXPECT_THAT(log.warnings, IsEmpty());
+  EXPECT_THAT(log.Of(LogType::Warning), IsEmpty());
 }
 
 }  // namespace

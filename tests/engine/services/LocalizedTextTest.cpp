@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "LogLines.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
@@ -12,11 +11,14 @@
 #include "engine/services/ServicesTypes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "support/ConsoleLines.h"
 
 using engine::Localization;
 using engine::LocalizedText;
 using engine::Text;
 using ::testing::HasSubstr;
+using engine::LogType;
+using test_support::ConsoleLines;
 
 namespace {
 
@@ -41,7 +43,7 @@ class LocalizedTextTest : public ::testing::Test {
     return text;
   }
 
-  LogLines log;
+  ConsoleLines log;
   std::unique_ptr<engine::World> world;
 };
 
@@ -90,7 +92,7 @@ TEST_F(LocalizedTextTest, SceneDataNamesTheKey) {
 
 TEST_F(LocalizedTextTest, WithoutATextWidgetItWarns) {
   engine::GameObject::Create("Bare").AddComponent<LocalizedText>();
-  EXPECT_THAT(log.warnings, ::testing::ElementsAre(HasSubstr("LocalizedText on Bare has no text widget")));
+  EXPECT_THAT(log.Of(LogType::Warning), ::testing::ElementsAre(HasSubstr("LocalizedText on Bare has no text widget")));
 }
 
 }  // namespace

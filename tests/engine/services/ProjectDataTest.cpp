@@ -7,11 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LogLines.h"
 #include "engine/services/AdNetworkSettings.h"
 #include "engine/services/Localization.h"
+#include "support/ConsoleLines.h"
 
 namespace {
+
+using engine::LogType;
+using test_support::ConsoleLines;
 
 const std::filesystem::path kAssets = ARENA_ASSETS_DIR;
 
@@ -27,7 +30,7 @@ class ProjectLanguageTest : public ::testing::TestWithParam<const char*> {
 TEST_P(ProjectLanguageTest, EveryLanguageTheGameSetsHasEveryEnglishPhrase) {
   const auto folder = kAssets / engine::Localization::kFolder;
   const auto english = nlohmann::json::parse(std::ifstream(folder / "English.json"));
-  LogLines log;  // a missing phrase or language is a warning
+  ConsoleLines log;  // a missing phrase or language is a warning
   auto& localization = engine::Localization::Instance();
   localization.Clear();
   localization.LoadFolder(folder);
@@ -35,7 +38,7 @@ TEST_P(ProjectLanguageTest, EveryLanguageTheGameSetsHasEveryEnglishPhrase) {
   for (auto it = english.begin(); it != english.end(); ++it) {
     EXPECT_FALSE(localization.Translate(it.key()).empty()) << it.key();
   }
-  EXPECT_THAT(log.warnings, ::testing::IsEmpty());
+  EXPECT_THAT(log.Of(LogType::Warning), ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProjectLanguageTest,

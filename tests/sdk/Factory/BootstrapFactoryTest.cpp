@@ -23,10 +23,10 @@
 #include "Runtime/Modules/Decoy/PauseEvents/DecoyPauseEvents.h"
 #include "Runtime/Modules/Engine/Logger/EngineLogger.h"
 #include "Runtime/Modules/Engine/PauseEvents/EnginePauseEvents.h"
-#include "Common/TestSupport/ConsoleLines.h"
 #include "Common/TestSupport/LogRecords.h"
 #include "engine/core/World.h"
 #include "engine/scene/TypeRegistry.h"
+#include "support/ConsoleLines.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void RegisterTypes() {
 }
 
 // The console lines that mention a text, in order.
-std::vector<std::string> LinesContaining(const sdk_modules_test::ConsoleLines& console, std::string_view part) {
+std::vector<std::string> LinesContaining(const test_support::ConsoleLines& console, std::string_view part) {
   std::vector<std::string> out;
   for (const auto& line : console.lines) {
     if (line.text.find(part) != std::string::npos) out.push_back(line.text);
@@ -77,7 +77,7 @@ class ShippedSettings : public ::testing::Test {
 };
 
 TEST_F(ShippedSettings, StartUpWarnsOfTheMissingCustomTemplatesInTheFacadesOrder) {
-  sdk_modules_test::ConsoleLines console;
+  test_support::ConsoleLines console;
   Bootstrap::Initialize();
   EXPECT_EQ(LinesContaining(console, "template"),
             (std::vector<std::string>{"BootstrapFactory: Custom pause template not found.",

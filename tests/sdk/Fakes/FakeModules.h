@@ -163,7 +163,8 @@ class FakePlayer final : public I::IPlayer {
   void InvokeAuthorization(Callback, Callback) override {}
 };
 
-class FakePrefs final : public I::IPrefs {
+// Open for doubles that keep or count a few of the values.
+class FakePrefs : public I::IPrefs {
  public:
   I::IPrefsContainer& operator[](const std::string&) override { return *this; }
   bool GetBool(const std::string&, bool defaultValue) override { return defaultValue; }

@@ -2,6 +2,7 @@
 // The console: ordinary, warning and error lines on standard error.
 // Tests attach a listener to read what was logged.
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,14 @@ class Debug {
 
   // Receives every line, in place of standard error while set. Returns the previous listener.
   static Listener SetListener(Listener listener);
+
+  // An exception that escaped a callback: logged as an error "<context>: <what>", then shown to
+  // the exception observer. The frame goes on either way; the observer decides whether the
+  // application can.
+  static void LogException(std::string_view context, std::exception_ptr error);
+  using ExceptionObserver = std::function<void(std::exception_ptr)>;
+  // Returns the previous observer.
+  static ExceptionObserver SetExceptionObserver(ExceptionObserver observer);
 };
 
 }  // namespace engine

@@ -61,13 +61,11 @@ class ExecuteEvents {
   static void Guarded(Component& component, std::string_view step, Call&& call) {
     try {
       call();
-    } catch (const std::exception& e) {
-      LogFailure(component, step, e.what());
     } catch (...) {
-      LogFailure(component, step, nullptr);
+      LogFailure(component, step, std::current_exception());
     }
   }
-  static void LogFailure(const Component& component, std::string_view step, const char* what);
+  static void LogFailure(const Component& component, std::string_view step, std::exception_ptr error);
 };
 
 }  // namespace engine

@@ -4,17 +4,17 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "Runtime/Modules/Core/RuntimeAssets/RuntimeAssets.h"
-#include "Runtime/OverlayService/BaseElements/LoadingMessage.h"
+#include "Runtime/OverlayService/OverlayModules/LocalizedLoadingMessage.h"
 
 namespace brenwick5::VorlenGames::OverlayService {
 
-class MessageWaitingPurchase final : public LoadingMessage {
+class MessageWaitingPurchase final : public LocalizedLoadingMessage {
  public:
-  explicit MessageWaitingPurchase(std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets);
-
-  void Localize(Interfaces::LanguageType languageType) override;
+  explicit MessageWaitingPurchase(std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets)
+      : LocalizedLoadingMessage(std::move(runtimeAssets), "WaitingPurchase") {}
 };
 
 constexpr std::string_view FullTypeNameOf(std::type_identity<MessageWaitingPurchase>) {

@@ -8,23 +8,17 @@
 
 #include "Runtime/CoreInterfaces/IEventAggregator.h"
 #include "Runtime/Modules/Core/RuntimeAssets/RuntimeAssets.h"
-#include "Runtime/OverlayService/BaseElements/PopupOneButton.h"
+#include "Runtime/OverlayService/OverlayModules/LocalizedPopup.h"
 
 namespace brenwick5::VorlenGames::OverlayService {
 
-class PopupInterstitial final : public PopupOneButton {
+class PopupInterstitial final : public LocalizedPopup {
  public:
   PopupInterstitial(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator,
                     std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets);
 
-  void Localize(Interfaces::LanguageType languageType) override;
-
  protected:
   void OnButtonClick() override;
-
- private:
-  const std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator;
-  const std::shared_ptr<const CoreModules::RuntimeAssets> runtimeAssets;
 };
 
 constexpr std::string_view FullTypeNameOf(std::type_identity<PopupInterstitial>) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/TestSupport/ConsoleLines.h"
 #include "Common/TestSupport/LogRecords.h"
 #include "Runtime/Modules/Common/Analytics/AnalyticsFacade.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
@@ -21,6 +20,7 @@
 #include "Runtime/Modules/Decoy/Payments/DecoyPayments.h"
 #include "Runtime/Modules/Decoy/Platform/DecoyPlatform.h"
 #include "Runtime/Modules/Decoy/Player/DecoyPlayer.h"
+#include "support/ConsoleLines.h"
 
 namespace {
 
@@ -209,7 +209,7 @@ TEST_F(DecoyStubsTest, AnalyticsThroughTheFacadeOnlyLog) {
 }
 
 TEST_F(DecoyStubsTest, TheStubLoggerPrintsNothing) {
-  sdk_modules_test::ConsoleLines console;
+  test_support::ConsoleLines console;
   DecoyLogger logger;
   aggregator->Publish(M::LoggerSharedEvent::CreateError("Source", "record"));
   logger.Message("Source", "m");

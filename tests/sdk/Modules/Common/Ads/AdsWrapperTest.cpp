@@ -14,18 +14,16 @@
 #include <vector>
 
 #include "Ads/HostPage.h"
+#include "Common/TestSupport/RecordLines.h"
 #include "OverlayTestWorld.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/AdsMasterEvent.h"
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/LanguageMasterEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/SharedEvents/LoggerSharedEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/SharedEvents/PauseSharedEvent.h"
 #include "Runtime/Modules/Core/EventDispatcher/EventDispatcher.h"
 #include "Runtime/Modules/Core/RewardsTemplate/DefaultRewardsTemplate.h"
 #include "Runtime/Modules/Core/RuntimeAssets/CoreModuleTypes.h"
 #include "Runtime/Modules/Core/RuntimeSettings/RuntimeSettings.h"
 #include "Runtime/OverlayService/OverlayVariants/OverlayMinimal.h"
-#include "Runtime/Support/EnumNames.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 
@@ -34,9 +32,9 @@ namespace {
 namespace C = brenwick5::VorlenGames::CoreInterfaces;
 namespace M = brenwick5::VorlenGames::CoreModules;
 using brenwick5::VorlenGames::CommonModules::AdsWrapper;
-using brenwick5::VorlenGames::Support::EnumText;
 using brenwick5::VorlenGames::Support::LocalDateTime;
 using sdk_modules_test::HostPage;
+using sdk_modules_test::RecordLines;
 using Lines = std::vector<std::string>;
 using namespace std::chrono_literals;
 
@@ -87,40 +85,13 @@ class PageAds final : public AdsWrapper {
 // One line per ads record, pause request and log record, in publishing order, and the callers'
 // callbacks in between: "Ads Interstitial Invoke", "Pause Preroll True",
 // "Warning PageAds: Adblock detected.", "close a".
-class Journal final : public C::ISubscriber<M::AdsMasterEvent>,
-                      public C::ISubscriber<M::PauseSharedEvent>,
-                      public C::ISubscriber<M::LoggerSharedEvent> {
+class Journal final : public RecordLines {
  public:
-  explicit Journal(std::shared_ptr<C::IEventAggregator> aggregator) : aggregator(std::move(aggregator)) {
-    this->aggregator->Subscribe<M::AdsMasterEvent>(this);
-    this->aggregator->Subscribe<M::PauseSharedEvent>(this);
-    this->aggregator->Subscribe<M::LoggerSharedEvent>(this);
+  explicit Journal(std::shared_ptr<C::IEventAggregator> aggregator) : RecordLines(std::move(aggregator)) {
+    ListenTagged<M::AdsMasterEvent>("Ads");
+    ListenPauses();
+    ListenLogs();
   }
-  ~Journal() override {
-    aggregator->Unsubscribe<M::AdsMasterEvent>(this);
-    aggregator->Unsubscribe<M::PauseSharedEvent>(this);
-    aggregator->Unsubscribe<M::LoggerSharedEvent>(this);
-  }
-
-  void OnEvent(M::AdsMasterEvent e) override {
-    lines.push_back("Ads " + EnumText(e.eventSource) + " " + EnumText(e.eventType));
-  }
-  void OnEvent(M::PauseSharedEvent e) override {
-    lines.push_back("Pause " + EnumText(e.eventSource) + (e.pauseValue ? " True" : " False"));
-  }
-  void OnEvent(M::LoggerSharedEvent e) override {
-    lines.push_back(EnumText(e.eventType) + " " + e.sourceName + ": " + e.message);
-  }
-
-  // A callback that writes its name down.
-  std::function<void()> Note(std::string name) {
-    return [this, name = std::move(name)] { lines.push_back(name); };
-  }
-  Lines Take() { return std::exchange(lines, {}); }
-
- private:
-  std::shared_ptr<C::IEventAggregator> aggregator;
-  Lines lines;
 };
 
 std::string Line(const std::string& message) { return "Message PageAds: " + message; }

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "Ads/HostPage.h"
+#include "Common/TestSupport/RecordLines.h"
+#include "Fakes/FakeModules.h"
 #include "Runtime/Modules/Common/Payments/ProductData.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/PaymentsMasterEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/SharedEvents/LoggerSharedEvent.h"
 #include "Runtime/Modules/Core/EventDispatcher/EventDispatcher.h"
 #include "Runtime/Modules/Core/ProductsTemplate/DefaultProductsTemplate.h"
-#include "Runtime/Support/EnumNames.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -31,8 +31,8 @@ namespace I = brenwick5::VorlenGames::Interfaces;
 namespace M = brenwick5::VorlenGames::CoreModules;
 using brenwick5::VorlenGames::CommonModules::PaymentsWrapper;
 using brenwick5::VorlenGames::CommonModules::ProductData;
-using brenwick5::VorlenGames::Support::EnumText;
 using sdk_modules_test::HostPage;
+using sdk_modules_test::RecordLines;
 using Lines = std::vector<std::string>;
 
 struct PaymentsHost {
@@ -62,11 +62,8 @@ class PagePayments final : public PaymentsWrapper {
 };
 
 // The default container's ints, and how often the container was written.
-class CountingPrefs final : public I::IPrefs {
+class CountingPrefs final : public sdk_test::FakePrefs {
  public:
-  IPrefsContainer& operator[](const std::string&) override { return *this; }
-  bool GetBool(const std::string&, bool defaultValue) override { return defaultValue; }
-  bool SetBool(const std::string&, bool, bool) override { return false; }
   int GetInt(const std::string& key, int defaultValue) override {
     const auto found = ints.find(key);
     return found == ints.end() ? defaultValue : found->second;
@@ -76,16 +73,10 @@ class CountingPrefs final : public I::IPrefs {
     if (important) ++writes;
     return important;
   }
-  float GetFloat(const std::string&, float defaultValue) override { return defaultValue; }
-  bool SetFloat(const std::string&, float, bool) override { return false; }
-  std::string GetString(const std::string&, const std::string& defaultValue) override { return defaultValue; }
-  bool SetString(const std::string&, const std::string&, bool) override { return false; }
   void Save() override { ++writes; }
   bool HasKey(const std::string& key) override { return ints.contains(key); }
   void DeleteKey(const std::string& key) override { ints.erase(key); }
   void DeleteAll() override { ints.clear(); }
-  void ReadObjectText(const std::string&, const ObjectDecoder&) override {}
-  bool WriteObjectText(const std::string&, const std::string&, bool) override { return false; }
 
   std::map<std::string, int> ints;
   int writes = 0;
@@ -93,30 +84,12 @@ class CountingPrefs final : public I::IPrefs {
 
 // One line per payments record and log record, in publishing order, and the callers' callbacks
 // in between: "Payments ProductPurchase Invoke", "Message PagePayments: ...", "success".
-class Journal final : public C::ISubscriber<M::PaymentsMasterEvent>, public C::ISubscriber<M::LoggerSharedEvent> {
+class Journal final : public RecordLines {
  public:
-  explicit Journal(std::shared_ptr<C::IEventAggregator> aggregator) : aggregator(std::move(aggregator)) {
-    this->aggregator->Subscribe<M::PaymentsMasterEvent>(this);
-    this->aggregator->Subscribe<M::LoggerSharedEvent>(this);
+  explicit Journal(std::shared_ptr<C::IEventAggregator> aggregator) : RecordLines(std::move(aggregator)) {
+    ListenTagged<M::PaymentsMasterEvent>("Payments");
+    ListenLogs();
   }
-  ~Journal() override {
-    aggregator->Unsubscribe<M::PaymentsMasterEvent>(this);
-    aggregator->Unsubscribe<M::LoggerSharedEvent>(this);
-  }
-  void OnEvent(M::PaymentsMasterEvent e) override {
-    lines.push_back("Payments " + EnumText(e.eventSource) + " " + EnumText(e.eventType));
-  }
-  void OnEvent(M::LoggerSharedEvent e) override {
-    lines.push_back(EnumText(e.eventType) + " " + e.sourceName + ": " + e.message);
-  }
-  std::function<void()> Note(std::string name) {
-    return [this, name = std::move(name)] { lines.push_back(name); };
-  }
-  Lines Take() { return std::exchange(lines, {}); }
-
- private:
-  std::shared_ptr<C::IEventAggregator> aggregator;
-  Lines lines;
 };
 
 std::string Line(const std::string& message) { return "Message PagePayments: " + message; }

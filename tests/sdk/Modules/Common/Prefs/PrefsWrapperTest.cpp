@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "Ads/HostPage.h"
-#include "Common/TestSupport/ConsoleLines.h"
 #include "Common/TestSupport/LogRecords.h"
 #include "Runtime/Modules/Common/Prefs/SignatureExtensions.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
 #include "Runtime/Modules/Core/EventDispatcher/EventDispatcher.h"
 #include "Runtime/Support/Exceptions.h"
 #include "engine/core/World.h"
+#include "support/ConsoleLines.h"
 
 namespace {
 
@@ -215,7 +215,7 @@ TEST_F(PrefsWrapperTest, ContainersLoadTheirCachedTextOnceAndAreKeptByName) {
   EXPECT_EQ(prefs->GetInt("recordKill", 0), 12);
   EXPECT_EQ(&(*prefs)["json-data"], &(*prefs)["json-data"]);
   {
-    const sdk_modules_test::ConsoleLines console;
+    const test_support::ConsoleLines console;
     EXPECT_FALSE((*prefs)["other"].HasKey("x"));
     EXPECT_EQ(console.lines.size(), 1u);
   }

@@ -3,15 +3,15 @@
 #include <ostream>
 #include <string>
 
-#include "Common/TestSupport/ConsoleLines.h"
 #include "Runtime/Modules/Common/Serialization/SerializationTools.h"
 #include "Runtime/Support/Exceptions.h"
+#include "support/ConsoleLines.h"
 
 namespace {
 
 using brenwick5::VorlenGames::CommonModules::SerializationTools;
 using brenwick5::VorlenGames::Support::FormatException;
-using sdk_modules_test::ConsoleLines;
+using test_support::ConsoleLines;
 
 struct Vector {
   std::string text;

@@ -7,14 +7,14 @@
 #include <ostream>
 #include <string>
 
-#include "Common/TestSupport/ConsoleLines.h"
 #include "Runtime/Modules/Common/Serialization/DictionaryExtensions.h"
 #include "Runtime/Modules/Common/Serialization/SerializationTools.h"
+#include "support/ConsoleLines.h"
 
 namespace {
 
 using namespace brenwick5::VorlenGames::CommonModules;
-using sdk_modules_test::ConsoleLines;
+using test_support::ConsoleLines;
 
 struct WrittenForm {
   const char* name;

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "Common/TestSupport/ConsoleLines.h"
 #include "Runtime/Modules/Common/Serialization/DictionaryExtensions.h"
 #include "Runtime/Modules/Common/Serialization/SerializationTools.h"
+#include "support/ConsoleLines.h"
 
 namespace {
 
 using namespace brenwick5::VorlenGames::CommonModules;
-using sdk_modules_test::ConsoleLines;
+using test_support::ConsoleLines;
 
 struct LoadCase {
   const char* name;

@@ -10,81 +10,31 @@
 #include <variant>
 #include <vector>
 
+#include "BridgeRecords.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/Argument.h"
 #include "engine/scene/TypeRegistry.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
-#include "Runtime/Modules/Core/EventAggregator/PlatformEvents/AdsPlatformEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/PlatformEvents/LoginPlatformEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/PlatformEvents/PaymentsPlatformEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/PlatformEvents/PrefsPlatformEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/PlatformEvents/ScorePlatformEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/PlatformEvents/ScoreTablePlatformEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/PlatformEvents/SocialsPlatformEvent.h"
-#include "Runtime/Modules/Core/EventAggregator/SharedEvents/PauseSharedEvent.h"
 #include "Runtime/Modules/Core/RuntimeAssets/CoreModuleTypes.h"
 #include "Runtime/Support/Exceptions.h"
-#include "Runtime/Support/Format.h"
 
 namespace {
 
 namespace core = brenwick5::VorlenGames::CoreModules;
-using brenwick5::VorlenGames::CoreInterfaces::ISubscriber;
 using brenwick5::VorlenGames::Support::ArgumentException;
-using brenwick5::VorlenGames::Support::ToText;
 using Journal = std::vector<std::string>;
 
-// Writes every record of the bridge's kinds, and every console warning, into one journal.
-class Listener : public ISubscriber<core::PauseSharedEvent>,
-                 public ISubscriber<core::AdsPlatformEvent>,
-                 public ISubscriber<core::PaymentsPlatformEvent>,
-                 public ISubscriber<core::PrefsPlatformEvent>,
-                 public ISubscriber<core::LoginPlatformEvent>,
-                 public ISubscriber<core::ScorePlatformEvent>,
-                 public ISubscriber<core::ScoreTablePlatformEvent>,
-                 public ISubscriber<core::SocialsPlatformEvent> {
+// The bridge's records, and every console warning among them, in one journal.
+class Listener final : public bridge_test::BridgeRecords {
  public:
-  explicit Listener(core::EventAggregator& aggregator) {
-    aggregator.Subscribe<core::PauseSharedEvent>(this);
-    aggregator.Subscribe<core::AdsPlatformEvent>(this);
-    aggregator.Subscribe<core::PaymentsPlatformEvent>(this);
-    aggregator.Subscribe<core::PrefsPlatformEvent>(this);
-    aggregator.Subscribe<core::LoginPlatformEvent>(this);
-    aggregator.Subscribe<core::ScorePlatformEvent>(this);
-    aggregator.Subscribe<core::ScoreTablePlatformEvent>(this);
-    aggregator.Subscribe<core::SocialsPlatformEvent>(this);
+  explicit Listener(core::EventAggregator& aggregator) : BridgeRecords(aggregator) {
     previous = engine::Debug::SetListener([this](engine::LogType type, std::string_view line) {
-      if (type == engine::LogType::Warning) journal.push_back("warning " + std::string(line));
+      if (type == engine::LogType::Warning) lines.push_back("warning " + std::string(line));
     });
   }
   ~Listener() override { engine::Debug::SetListener(previous); }
-
-  void OnEvent(core::PauseSharedEvent e) override {
-    journal.push_back("Pause " + ToText(e.eventSource) + " " + ToText(e.pauseValue));
-  }
-  void OnEvent(core::AdsPlatformEvent e) override {
-    journal.push_back("Ads " + ToText(e.eventSource) + " " + ToText(e.eventType));
-  }
-  void OnEvent(core::PaymentsPlatformEvent e) override {
-    journal.push_back("Payments " + ToText(e.eventSource) + " " + ToText(e.eventType));
-  }
-  void OnEvent(core::PrefsPlatformEvent e) override {
-    journal.push_back("Prefs " + ToText(e.eventSource) + " " + ToText(e.eventType));
-  }
-  void OnEvent(core::LoginPlatformEvent e) override { journal.push_back("Login " + ToText(e.EventType())); }
-  void OnEvent(core::ScorePlatformEvent e) override {
-    journal.push_back("Score " + ToText(e.EventType()) + " '" + e.ScoreTag() + "' " + ToText(e.ScoreValue()));
-  }
-  void OnEvent(core::ScoreTablePlatformEvent e) override {
-    journal.push_back("ScoreTable " + ToText(e.EventType()) + " '" + e.EventValue() + "'");
-  }
-  void OnEvent(core::SocialsPlatformEvent e) override {
-    journal.push_back("Socials " + ToText(e.eventSource) + " " + ToText(e.eventType));
-  }
-
-  Journal journal;
 
  private:
   engine::Debug::Listener previous;
@@ -171,7 +121,7 @@ TEST_P(JSCallbacksTest, PublishesTheRecordOfAnAcceptedValueAndRefusesAnyOther) {
       EXPECT_EQ(std::string(error.what()), c.error);
     }
   }
-  EXPECT_EQ(listener.journal, c.published);
+  EXPECT_EQ(listener.lines, c.published);
 }
 
 INSTANTIATE_TEST_SUITE_P(

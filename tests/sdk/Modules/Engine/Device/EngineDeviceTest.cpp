@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/TestSupport/ConsoleLines.h"
 #include "Common/TestSupport/EventRecords.h"
 #include "Common/TestSupport/LogRecords.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
@@ -16,6 +15,7 @@
 #include "Runtime/Modules/Engine/Device/EngineDeviceInfo.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "support/ConsoleLines.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ TEST_F(EngineDeviceTest, OpenURLLogsEveryLinkAndTheEngineOpensOnlyWebLinks) {
     opened.push_back(url);
     return true;
   });
-  sdk_modules_test::ConsoleLines console;
+  test_support::ConsoleLines console;
   EngineDeviceBrowser browser(aggregator);
   for (const char* link : {"https://example.org/a?b=1", "HTTP://example.org", "", "file:///etc/passwd",
                            "javascript:alert(1)", "; xdg-open /"}) {

@@ -11,6 +11,7 @@
 
 #include "Common/TestSupport/EventRecords.h"
 #include "Common/TestSupport/LogRecords.h"
+#include "Fakes/FakeModules.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
 #include "Runtime/Modules/Common/Serialization/SerializationTools.h"
 #include "Runtime/Modules/Engine/Prefs/EnginePrefs.h"
@@ -26,30 +27,14 @@ namespace M = brenwick5::VorlenGames::CoreModules;
 using brenwick5::VorlenGames::EngineModules::EngineLanguage;
 using brenwick5::VorlenGames::EngineModules::EnginePrefs;
 using engine::SystemLanguage;
+using sdk_test::FakePlatform;
 using I::LanguageType;
-
-class FixedPlatform final : public I::IPlatform {
- public:
-  explicit FixedPlatform(I::PlatformType current) : current(current) {}
-  bool IsAdsAvailable() const override { return false; }
-  bool IsBannerAvailable() const override { return false; }
-  bool IsInterstitialAvailable() const override { return false; }
-  bool IsRewardedAvailable() const override { return false; }
-  bool IsCombineAdsAvailable() const override { return false; }
-  bool IsPaymentsAvailable() const override { return false; }
-  bool IsShareGameAvailable() const override { return false; }
-  bool IsSuggestGamesAvailable() const override { return false; }
-  I::PlatformType Current() const override { return current; }
-
- private:
-  I::PlatformType current;
-};
 
 class EngineLanguageTest : public testing::Test {
  protected:
   std::unique_ptr<EngineLanguage> Make(I::PlatformType platform = I::PlatformType::Unknown) {
     return std::make_unique<EngineLanguage>(aggregator, std::make_shared<EnginePrefs>(store),
-                                            std::make_shared<FixedPlatform>(platform), settings);
+                                            std::make_shared<FakePlatform>(platform), settings);
   }
   void SetDevice(SystemLanguage language) { world.application().SetSystemLanguage(language); }
   // The default container's entry, as the next start reads it.
@@ -225,7 +210,7 @@ TEST(EngineLanguageLocale, TheDevicesLanguageComesFromTheLocale) {
     engine::World world{{}};
     engine::MemoryKeyValueStore store;
     const EngineLanguage language(std::make_shared<M::EventAggregator>(), std::make_shared<EnginePrefs>(store),
-                                  std::make_shared<FixedPlatform>(I::PlatformType::Unknown),
+                                  std::make_shared<FakePlatform>(I::PlatformType::Unknown),
                                   std::make_shared<M::RuntimeSettings>());
     EXPECT_EQ(language.Current(), LanguageType::Russian);
   }

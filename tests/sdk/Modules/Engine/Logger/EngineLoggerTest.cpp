@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "Common/TestSupport/ConsoleLines.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
 #include "Runtime/Modules/Core/RuntimeAssets/CoreModuleTypes.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "support/ConsoleLines.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace C = brenwick5::VorlenGames::CoreInterfaces;
 namespace M = brenwick5::VorlenGames::CoreModules;
 using brenwick5::VorlenGames::EngineModules::EngineLogger;
 using engine::LogType;
-using sdk_modules_test::ConsoleLines;
+using test_support::ConsoleLines;
 using Line = ConsoleLines::Line;
 
 struct Sender {};

@@ -2,33 +2,30 @@
 // and again on the same store: every container must load at the next start, hold a set of values
 // that were written together, and lose no save that the writer saw confirmed.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
-#include <chrono>
 #include <cmath>
-#include <cstring>
+#include <csignal>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "Common/TestSupport/ConsoleLines.h"
-#include "Common/TestSupport/TemporaryFolder.h"
 #include "Runtime/Modules/Engine/Prefs/EnginePrefs.h"
 #include "engine/prefs/SqliteKeyValueStore.h"
+#include "support/ConsoleLines.h"
+#include "support/KillAtRandom.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
 using brenwick5::VorlenGames::EngineModules::EnginePrefs;
-using sdk_modules_test::ConsoleLines;
-using sdk_modules_test::TemporaryFolder;
+using test_support::ConsoleLines;
+using test_support::TemporaryFolder;
 
 constexpr std::array<const char*, 3> kContainers{"json-data", "progress", "settings"};
 constexpr int kKills = 20;
@@ -44,68 +41,18 @@ std::string TextOf(int counter) {
 float FractionOf(int counter) { return static_cast<float>(counter % 4096) * 0.25f; }
 
 // Child side: the other values change without the flag and reach the store with the important
-// counter; the counter is confirmed through the pipe once its set has returned.
+// counter; the counter is confirmed once its set has returned.
 [[noreturn]] void SaveUntilKilled(const std::filesystem::path& file, int firstCounter, int confirmations) {
-  try {
-    const auto store = engine::SqliteKeyValueStore::Open(file);
-    EnginePrefs prefs(*store);
-    for (int counter = firstCounter;; ++counter) {
-      auto& container = prefs[kContainers[ContainerOf(counter)]];
-      container.SetString("text", TextOf(counter), false);
-      container.SetFloat("fraction", FractionOf(counter), false);
-      container.SetFloat("nan", std::numeric_limits<float>::quiet_NaN(), false);
-      if (!container.SetInt("counter", counter, true)) _exit(4);
-      if (write(confirmations, &counter, sizeof counter) != sizeof counter) _exit(2);
-    }
-  } catch (...) {
-    _exit(3);
+  const auto store = engine::SqliteKeyValueStore::Open(file);
+  EnginePrefs prefs(*store);
+  for (int counter = firstCounter;; ++counter) {
+    auto& container = prefs[kContainers[ContainerOf(counter)]];
+    container.SetString("text", TextOf(counter), false);
+    container.SetFloat("fraction", FractionOf(counter), false);
+    container.SetFloat("nan", std::numeric_limits<float>::quiet_NaN(), false);
+    if (!container.SetInt("counter", counter, true)) _exit(4);
+    test_support::Confirm(confirmations, counter);
   }
-}
-
-std::vector<int> ReadConfirmations(int fd, bool untilEnd) {
-  std::vector<int> counters;
-  std::string bytes;
-  char buffer[4096];
-  while (true) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-    if (!untilEnd && bytes.size() >= sizeof(int)) break;
-  }
-  for (std::size_t i = 0; i + sizeof(int) <= bytes.size(); i += sizeof(int)) {
-    int counter = 0;
-    std::memcpy(&counter, bytes.data() + i, sizeof counter);
-    counters.push_back(counter);
-  }
-  return counters;
-}
-
-struct SaverRun {
-  std::vector<int> confirmed;
-  int status = 0;
-};
-
-SaverRun KillSaverAtRandom(const std::filesystem::path& file, int firstCounter, std::mt19937& random) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe");
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("fork");
-  if (child == 0) {
-    close(pipeEnds[0]);
-    SaveUntilKilled(file, firstCounter, pipeEnds[1]);
-  }
-  close(pipeEnds[1]);
-  SaverRun run;
-  // The first confirmation shows the saver under way, so the kill lands among its writes.
-  run.confirmed = ReadConfirmations(pipeEnds[0], false);
-  std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 20'000)(random)));
-  kill(child, SIGKILL);
-  const auto rest = ReadConfirmations(pipeEnds[0], true);
-  run.confirmed.insert(run.confirmed.end(), rest.begin(), rest.end());
-  close(pipeEnds[0]);
-  waitpid(child, &run.status, 0);
-  return run;
 }
 
 TEST(EnginePrefsCrashTest, EveryContainerLoadsWithValuesThatWereSavedTogether) {
@@ -120,7 +67,8 @@ TEST(EnginePrefsCrashTest, EveryContainerLoadsWithValuesThatWereSavedTogether) {
 
   for (int attempt = 1; attempt <= kKills; ++attempt) {
     SCOPED_TRACE("kill " + std::to_string(attempt));
-    const SaverRun run = KillSaverAtRandom(file, attempt * kCountersPerRun, random);
+    const test_support::KilledRun run = test_support::KillAtRandom(
+        [&](int confirmations) { SaveUntilKilled(file, attempt * kCountersPerRun, confirmations); }, random);
     ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL) << "saver ended by itself: " << run.status;
     ASSERT_FALSE(run.confirmed.empty());
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "Common/TestSupport/ConsoleLines.h"
 #include "Runtime/Interfaces/Language/LanguageType.h"
 #include "Runtime/Support/Exceptions.h"
 #include "engine/prefs/MemoryKeyValueStore.h"
+#include "support/ConsoleLines.h"
 
 namespace {
 
 namespace I = brenwick5::VorlenGames::Interfaces;
 namespace Support = brenwick5::VorlenGames::Support;
 using brenwick5::VorlenGames::EngineModules::EnginePrefs;
-using sdk_modules_test::ConsoleLines;
+using test_support::ConsoleLines;
 
 class EnginePrefsTest : public testing::Test {
  protected:

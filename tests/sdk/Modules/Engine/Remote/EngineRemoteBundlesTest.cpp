@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Common/TestSupport/TemporaryFolder.h"
 #include "Engine/Remote/RemoteTestWorld.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "support/LocalHttpServer.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestBundles.h"
 
 namespace {
@@ -86,7 +86,7 @@ TEST_F(EngineRemoteBundlesTest, ALoadedBundleIsKeptAndHandedOutFromTheBuffer) {
 }
 
 TEST_F(EngineRemoteBundlesTest, LoadsFromAFileLink) {
-  sdk_modules_test::TemporaryFolder folder;
+  test_support::TemporaryFolder folder;
   std::ofstream(folder.path() / "sounds.bundle", std::ios::binary) << web_test::TwoClipBundle();
   Answers loaded;
   Load("local", "FILE://" + (folder.path() / "sounds.bundle").string(), loaded);

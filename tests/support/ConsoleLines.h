@@ -7,7 +7,7 @@
 
 #include "engine/core/Debug.h"
 
-namespace sdk_modules_test {
+namespace test_support {
 
 class ConsoleLines {
  public:
@@ -24,10 +24,19 @@ class ConsoleLines {
   ConsoleLines(const ConsoleLines&) = delete;
   ConsoleLines& operator=(const ConsoleLines&) = delete;
 
+  // The texts of one kind of line, in order.
+  std::vector<std::string> Of(engine::LogType type) const {
+    std::vector<std::string> texts;
+    for (const Line& line : lines) {
+      if (line.type == type) texts.push_back(line.text);
+    }
+    return texts;
+  }
+
   std::vector<Line> lines;
 
  private:
   engine::Debug::Listener previous;
 };
 
-}  // namespace sdk_modules_test
+}  // namespace test_support
