@@ -115,14 +115,26 @@ INSTANTIATE_TEST_SUITE_P(Pointers, ButtonClickTest, ::testing::Values(Pointer::M
 // ---------------------------------------------------------------------------------------------
 // The window's own events.
 
+// The display's own window events (focus as the window appears, exposure) arrive whenever the X
+// server sends them, so under load they could land among a test's; only the test's events, which
+// name no window, are let through.
+int DropTheDisplaysWindowEvents(void*, SDL_Event* event) {
+  return event->type != SDL_WINDOWEVENT || event->window.windowID == 0;
+}
+
 class WindowEventTest : public WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
+    SDL_SetEventFilter(DropTheDisplaysWindowEvents, nullptr);
     Journal().clear();
     engine::GameObject::Create("Probe").AddComponent<ApplicationProbe>();
     Show();
     Journal().clear();
+  }
+  void TearDown() override {
+    SDL_SetEventFilter(nullptr, nullptr);
+    WindowFixture::TearDown();
   }
 };
 
