@@ -11,7 +11,10 @@ namespace {
 
 void Note(const engine::Component& c, const char* what, const engine::PointerEventData& e) {
   std::string line = c.gameObject().name() + "." + what;
-  if (e.pointerId != engine::kMousePointerId) line += "#" + std::to_string(e.pointerId);
+  if (e.pointerId != engine::kMousePointerId) {
+    line += '#';
+    line += std::to_string(e.pointerId);
+  }
   Journal().push_back(line);
 }
 
