@@ -33,9 +33,9 @@ bench: release
 	bash scripts/run-benchmarks.sh build/release
 
 test: dev
-	ctest --preset dev -j $(JOBS)
+	ctest --preset dev -j $(JOBS) --output-on-failure
 	$(MAKE) --no-print-directory asan
-	ctest --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS) --output-on-failure
 	$(MAKE) --no-print-directory fuzz
 	$(MAKE) --no-print-directory bench
 

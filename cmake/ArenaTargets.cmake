@@ -10,10 +10,11 @@ function(arena_library name)
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
 endfunction()
 
-# arena_test(<name> SOURCES ... LIBS ... [LABELS ...])
-# One GoogleTest executable; each test case becomes a ctest test when ctest runs.
+# arena_test(<name> SOURCES ... LIBS ... [LABELS ...] [SERIAL])
+# One GoogleTest executable; each test case becomes a ctest test when ctest runs. SERIAL runs
+# its cases one at a time with nothing beside them, for tests that a loaded machine disturbs.
 function(arena_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "SERIAL" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
@@ -23,6 +24,9 @@ function(arena_test name)
   set(properties ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
   if(A_LABELS)
     list(APPEND properties LABELS "${A_LABELS}")
+  endif()
+  if(A_SERIAL)
+    list(APPEND properties RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()
