@@ -415,28 +415,22 @@ void World::TearDown(GameObject& object) {
   object.torn_ = true;
   object.destroyPending_ = true;
   object.activeInHierarchy_ = false;
-  for (Behaviour* b : BehavioursOf(object)) {
-    if (b->live_) {
-      SetDead(*b);
-      Guard(*b, "OnDisable", [&] { b->OnDisable(); });
-    }
-    b->StopAllCoroutines();
-    invoker_.Cancel(*b);
-    if (b->awoken_) Guard(*b, "OnDestroy", [&] { b->OnDestroy(); });
+  for (Behaviour* b : BehavioursOf(object)) EndBehaviour(*b);
+}
+
+void World::EndBehaviour(Behaviour& behaviour) {
+  if (behaviour.live_) {
+    SetDead(behaviour);
+    Guard(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
   }
+  behaviour.StopAllCoroutines();
+  invoker_.Cancel(behaviour);
+  if (behaviour.awoken_) Guard(behaviour, "OnDestroy", [&] { behaviour.OnDestroy(); });
 }
 
 void World::DestroyComponentNow(Component& component) {
   GameObject& object = component.gameObject();
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-    if (b->live_) {
-      SetDead(*b);
-      Guard(*b, "OnDisable", [&] { b->OnDisable(); });
-    }
-    b->StopAllCoroutines();
-    invoker_.Cancel(*b);
-    if (b->awoken_) Guard(*b, "OnDestroy", [&] { b->OnDestroy(); });
-  }
+  if (auto* b = dynamic_cast<Behaviour*>(&component)) EndBehaviour(*b);
   std::erase_if(object.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 

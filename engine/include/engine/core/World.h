@@ -131,6 +131,8 @@ class World {
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void TearDown(GameObject& object);
+  // Disables a live behaviour, ends its routines and delayed calls, destroys it if it woke.
+  void EndBehaviour(Behaviour& behaviour);
   void RemoveFromScene(GameObject& object);
   void RunTimedDestroys();
   void FinishSceneSwitch();

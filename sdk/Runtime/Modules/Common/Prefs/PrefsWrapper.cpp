@@ -46,42 +46,6 @@ Interfaces::IPrefsContainer& PrefsWrapper::operator[](const std::string& contain
   return *found->second;
 }
 
-// The default container's operations, forwarded.
-bool PrefsWrapper::GetBool(const std::string& key, bool defaultValue) {
-  return (*this)[std::string(defaultContainerKey)].GetBool(key, defaultValue);
-}
-bool PrefsWrapper::SetBool(const std::string& key, bool writeValue, bool important) {
-  return (*this)[std::string(defaultContainerKey)].SetBool(key, writeValue, important);
-}
-int PrefsWrapper::GetInt(const std::string& key, int defaultValue) {
-  return (*this)[std::string(defaultContainerKey)].GetInt(key, defaultValue);
-}
-bool PrefsWrapper::SetInt(const std::string& key, int writeValue, bool important) {
-  return (*this)[std::string(defaultContainerKey)].SetInt(key, writeValue, important);
-}
-float PrefsWrapper::GetFloat(const std::string& key, float defaultValue) {
-  return (*this)[std::string(defaultContainerKey)].GetFloat(key, defaultValue);
-}
-bool PrefsWrapper::SetFloat(const std::string& key, float writeValue, bool important) {
-  return (*this)[std::string(defaultContainerKey)].SetFloat(key, writeValue, important);
-}
-std::string PrefsWrapper::GetString(const std::string& key, const std::string& defaultValue) {
-  return (*this)[std::string(defaultContainerKey)].GetString(key, defaultValue);
-}
-bool PrefsWrapper::SetString(const std::string& key, const std::string& writeValue, bool important) {
-  return (*this)[std::string(defaultContainerKey)].SetString(key, writeValue, important);
-}
-void PrefsWrapper::Save() { (*this)[std::string(defaultContainerKey)].Save(); }
-bool PrefsWrapper::HasKey(const std::string& key) { return (*this)[std::string(defaultContainerKey)].HasKey(key); }
-void PrefsWrapper::DeleteKey(const std::string& key) { (*this)[std::string(defaultContainerKey)].DeleteKey(key); }
-void PrefsWrapper::DeleteAll() { (*this)[std::string(defaultContainerKey)].DeleteAll(); }
-void PrefsWrapper::ReadObjectText(const std::string& key, const ObjectDecoder& decode) {
-  (*this)[std::string(defaultContainerKey)].ReadObjectText(key, decode);
-}
-bool PrefsWrapper::WriteObjectText(const std::string& key, const std::string& jsonText, bool important) {
-  return (*this)[std::string(defaultContainerKey)].WriteObjectText(key, jsonText, important);
-}
-
 void PrefsWrapper::OnEvent(CoreModules::PrefsPlatformEvent eventToHandle) {
   if (eventToHandle.eventSource != EventSource::WritePrefs || writeAnswer != WriteAnswer::None) return;
   if (eventToHandle.eventType == EventType::Success) writeAnswer = WriteAnswer::Success;

@@ -31,7 +31,7 @@
 #include "Runtime/CoreInterfaces/IEventAggregator.h"
 #include "Runtime/CoreInterfaces/IEventDispatcher.h"
 #include "Runtime/CoreInterfaces/ISubscriber.h"
-#include "Runtime/Interfaces/Prefs/IPrefs.h"
+#include "Runtime/Modules/Common/Prefs/DefaultContainerPrefs.h"
 #include "Runtime/Modules/Common/Prefs/PrefsContainerWrapper.h"
 #include "Runtime/Modules/Core/EventAggregator/PlatformEvents/PrefsPlatformEvent.h"
 #include "Runtime/Modules/Core/EventAggregator/ScopeEvents/PrefsScopeEvent.h"
@@ -39,11 +39,10 @@
 
 namespace brenwick5::VorlenGames::CommonModules {
 
-class PrefsWrapper : public Interfaces::IPrefs,
+class PrefsWrapper : public DefaultContainerPrefs,
                      public CoreInterfaces::ISubscriber<CoreModules::PrefsPlatformEvent>,
                      public CoreInterfaces::ISubscriber<CoreModules::PrefsScopeEvent> {
  public:
-  static constexpr std::string_view defaultContainerKey = "json-data";
   static constexpr std::string_view sessionSignatureKey = "sessionSignature";
   // How long a server write waits for the host's answer, in seconds of real time.
   static constexpr float writeAnswerSeconds = 30.0f;
@@ -54,21 +53,6 @@ class PrefsWrapper : public Interfaces::IPrefs,
 
   // The same container object for the same name, every time.
   Interfaces::IPrefsContainer& operator[](const std::string& containerTag) override;
-
-  bool GetBool(const std::string& key, bool defaultValue) override;
-  bool SetBool(const std::string& key, bool writeValue, bool important) override;
-  int GetInt(const std::string& key, int defaultValue) override;
-  bool SetInt(const std::string& key, int writeValue, bool important) override;
-  float GetFloat(const std::string& key, float defaultValue) override;
-  bool SetFloat(const std::string& key, float writeValue, bool important) override;
-  std::string GetString(const std::string& key, const std::string& defaultValue) override;
-  bool SetString(const std::string& key, const std::string& writeValue, bool important) override;
-  void Save() override;
-  bool HasKey(const std::string& key) override;
-  void DeleteKey(const std::string& key) override;
-  void DeleteAll() override;
-  void ReadObjectText(const std::string& key, const ObjectDecoder& decode) override;
-  bool WriteObjectText(const std::string& key, const std::string& jsonText, bool important) override;
 
   // The host's answer to a server write; the resolve answers are not acted on here.
   void OnEvent(CoreModules::PrefsPlatformEvent eventToHandle) override;
