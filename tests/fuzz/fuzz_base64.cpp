@@ -9,7 +9,7 @@
 #include "Runtime/Modules/Common/Serialization/SerializationTools.h"
 #include "Runtime/Modules/Common/Serialization/Utf8Text.h"
 #include "Runtime/Support/Exceptions.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using brenwick5::VorlenGames::CommonModules::SerializationTools;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/audio/AudioTypes.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/core/World.h"
 #include "engine/web/AssetBundle.h"
 #include "engine/web/AssetBundleFormat.h"

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/Argument.h"
@@ -24,7 +24,7 @@
 #include "Runtime/Modules/Core/JSCallbacks/JSCallbacks.h"
 #include "Runtime/Modules/Core/RuntimeAssets/CoreModuleTypes.h"
 #include "Runtime/Support/Exceptions.h"
-#include "sdk/Modules/Core/JSCallbacks/BridgeRecords.h"
+#include "sdk/Runtime/Modules/Core/JSCallbacks/BridgeRecords.h"
 
 namespace {
 

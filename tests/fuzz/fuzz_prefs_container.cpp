@@ -13,7 +13,7 @@
 #include "Runtime/Modules/Common/Serialization/SerializationTools.h"
 #include "Runtime/Modules/Engine/Prefs/EnginePrefs.h"
 #include "Runtime/Support/Exceptions.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/prefs/MemoryKeyValueStore.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../engine/core/TestTypes.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneLoader.h"

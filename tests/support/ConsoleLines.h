@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 namespace test_support {
 

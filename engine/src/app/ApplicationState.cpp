@@ -9,7 +9,7 @@
 
 #include "engine/app/BrowserLauncher.h"
 #include "engine/app/DeviceModel.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 namespace engine {
 namespace {

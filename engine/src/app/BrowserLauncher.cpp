@@ -7,7 +7,7 @@
 #include <cstring>
 #include <thread>
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 extern char** environ;
 

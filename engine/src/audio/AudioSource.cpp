@@ -7,7 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 

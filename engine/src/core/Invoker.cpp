@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {

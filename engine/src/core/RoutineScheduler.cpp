@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 

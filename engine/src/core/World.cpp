@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/MemoryKeyValueStore.h"

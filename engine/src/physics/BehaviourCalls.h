@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include "SqliteDatabase.h"
 #include "SqliteError.h"
 #include "SqliteStatement.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 namespace engine {
 namespace {

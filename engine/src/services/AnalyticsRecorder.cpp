@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/SceneLoader.h"
 

@@ -1,6 +1,6 @@
 #include "engine/services/LocalizedText.h"
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Text.h"

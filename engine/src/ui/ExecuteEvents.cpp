@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 namespace engine {
 

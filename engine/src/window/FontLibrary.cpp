@@ -4,7 +4,7 @@
 #include <cctype>
 #include <sstream>
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/window/WindowError.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 namespace engine {
 namespace {

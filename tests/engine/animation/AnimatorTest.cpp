@@ -7,7 +7,7 @@
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

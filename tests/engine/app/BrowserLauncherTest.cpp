@@ -10,7 +10,7 @@
 #include <optional>
 #include <thread>
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "support/TemporaryFolder.h"
 
 namespace engine {

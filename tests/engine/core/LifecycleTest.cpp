@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/core/SceneManager.h"
 
 using ::testing::ElementsAre;

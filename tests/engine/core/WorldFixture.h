@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TestTypes.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/core/World.h"
 
 namespace coretest {

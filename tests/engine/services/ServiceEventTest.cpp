@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/services/ServiceEvent.h"
 
 using ::testing::ElementsAre;

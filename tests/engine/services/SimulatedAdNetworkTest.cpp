@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/services/SimulatedAdNetwork.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 namespace engine {
 

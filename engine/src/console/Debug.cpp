@@ -1,4 +1,4 @@
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 #include <cstdio>
 #include <mutex>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/core/World.h"
 #include "engine/gui/GUIStyle.h"
 #include "engine/resources/Resources.h"

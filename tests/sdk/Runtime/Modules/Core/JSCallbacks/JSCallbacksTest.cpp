@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "BridgeRecords.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/Argument.h"
