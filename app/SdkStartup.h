@@ -4,7 +4,7 @@
 // a callback that fails because it needed the missing SDK asks the application to quit, and
 // sdkWasNeeded() tells the caller to end with an error.
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 namespace arena {
 

@@ -13,7 +13,7 @@
 #include "SdkStartup.h"
 #include "demo/Wanderer.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiRecorder.h"
 #include "engine/prefs/DataFolder.h"

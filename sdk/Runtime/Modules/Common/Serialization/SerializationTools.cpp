@@ -5,7 +5,7 @@
 
 #include "Runtime/Modules/Common/Serialization/Utf8Text.h"
 #include "Runtime/Support/Exceptions.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 namespace brenwick5::VorlenGames::CommonModules {
 namespace {

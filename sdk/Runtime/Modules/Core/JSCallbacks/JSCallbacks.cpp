@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 #include "Runtime/Modules/Core/EventAggregator/PlatformEvents/AdsPlatformEvent.h"
 #include "Runtime/Modules/Core/EventAggregator/PlatformEvents/LoginPlatformEvent.h"
 #include "Runtime/Modules/Core/EventAggregator/PlatformEvents/PaymentsPlatformEvent.h"

@@ -1,6 +1,6 @@
 #include "Runtime/Modules/Core/RuntimeAssets/LocalizationTable.h"
 
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 namespace brenwick5::VorlenGames::CoreModules {
 

@@ -17,7 +17,7 @@
 #include "Runtime/CoreInterfaces/ISubscriber.h"
 #include "Runtime/Modules/Core/EventAggregator/SharedEvents/LoggerSharedEvent.h"
 #include "Runtime/Modules/Core/RuntimeSettings/RuntimeSettings.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 namespace brenwick5::VorlenGames::EngineModules {
 

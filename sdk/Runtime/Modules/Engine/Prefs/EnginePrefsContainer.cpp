@@ -6,7 +6,7 @@
 
 #include "Runtime/Modules/Common/Serialization/DictionaryExtensions.h"
 #include "Runtime/Modules/Common/Serialization/SerializationTools.h"
-#include "engine/core/Debug.h"
+#include "engine/console/Debug.h"
 
 namespace brenwick5::VorlenGames::EngineModules {
 namespace {
