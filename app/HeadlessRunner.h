@@ -1,8 +1,10 @@
 #pragma once
 // Runs the frame loop without a window, as fast as it can, on a manual clock: every frame
 // advances time by one step of the target frame rate (60 when none is set). The run ends early
-// when the application asks to quit.
+// when the application asks to quit or, once CatchStopSignals has been called, on SIGINT or
+// SIGTERM, so it ends as a closed window does: the caller prints the summary and destroys the world.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/World.h"
@@ -10,10 +12,14 @@
 namespace arena {
 
 struct RunSummary {
-  int frames = 0;
+  std::int64_t frames = 0;
   double simulatedSeconds = 0.0;
   double realSeconds = 0.0;
 };
+
+// From now on SIGINT and SIGTERM stop a headless run at the end of its current frame instead of
+// ending the process.
+void CatchStopSignals();
 
 RunSummary RunHeadless(engine::World& world, double seconds);
 std::string Describe(const RunSummary& summary);

@@ -9,6 +9,7 @@
 
 #include "CommandLine.h"
 #include "FrontEnd.h"
+#include "GameServices.h"
 #include "HeadlessRunner.h"
 #include "SdkStartup.h"
 #include "demo/Wanderer.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataFolder = engine::DataFolder::Resolve(options.dataDir);
     // A window plays in real time; a headless run steps its own clock as fast as it can.
     const arena::FrontEnd frontEnd = arena::ChooseFrontEnd(options);
+    // A window hears SIGINT and SIGTERM as a close; a headless run stops on them the same way.
+    if (frontEnd == arena::FrontEnd::Headless) arena::CatchStopSignals();
     engine::World world({.assetsDir = assets,
                          .clock = frontEnd == arena::FrontEnd::Window ? std::make_unique<engine::SteadyClock>() : nullptr,
                          .seed = options.seed,
@@ -46,6 +49,8 @@ int main(int argc, char** argv) {
                                          .streamingAssetsPath = assets / "StreamingAssets",
                                          .persistentDataPath = dataFolder},
                          .store = engine::SqliteKeyValueStore::Open(dataFolder / engine::DataFolder::kStoreFileName)});
+    // Project data is checked before anything plays, so a damaged file stops the start by name.
+    arena::GameServices services(world, arena::ProjectData::Read(assets));
     // The SDK's overlay draws through the GUI passes and its remote content through the web
     // requests, so both exist before it starts.
     engine::GuiRecorder gui(world);

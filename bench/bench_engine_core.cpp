@@ -1,4 +1,5 @@
-// The cost of the engine's per-frame dispatch beside plain virtual calls through a vector.
+// The cost of the engine's per-frame dispatch beside plain virtual calls through a vector, and of
+// tearing down a scene whose behaviours run routines beside the same scene without them.
 
 #include <benchmark/benchmark.h>
 
@@ -37,8 +38,39 @@ void BM_UpdateBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateBaseline)->Arg(10000);
 
+class Looping : public engine::Behaviour {
+ public:
+  engine::Routine Loop() {
+    for (;;) co_await engine::NextFrame{};
+  }
+};
+
+// Ending the application tears the loaded scene down: every behaviour is destroyed and its
+// routines end. Ending routines must cost per routine, not per routine and behaviour.
+void TearDownScene(benchmark::State& state, int routinesEach) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<engine::World>(engine::WorldOptions{});
+    for (int i = 0; i < state.range(0); ++i) {
+      auto& looping = engine::GameObject::Create().AddComponent<Looping>();
+      for (int r = 0; r < routinesEach; ++r) looping.StartCoroutine(looping.Loop());
+    }
+    state.ResumeTiming();
+    world.reset();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_TeardownWithRoutines(benchmark::State& state) { TearDownScene(state, 2); }
+BENCHMARK(BM_TeardownWithRoutines)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_TeardownBaseline(benchmark::State& state) { TearDownScene(state, 0); }
+BENCHMARK(BM_TeardownBaseline)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunWithRatios(argc, argv, {{"BM_UpdateDispatch/10000", "BM_UpdateBaseline/10000", 1.5}});
+  return bench::RunWithRatios(argc, argv,
+                              {{"BM_UpdateDispatch/10000", "BM_UpdateBaseline/10000", 1.5},
+                               {"BM_TeardownWithRoutines/20000", "BM_TeardownBaseline/20000", 3.0}});
 }

@@ -1,8 +1,12 @@
-# Helpers that give every test, benchmark and fuzz target the same shape.
+# Helpers that give every library, test, benchmark and fuzz target the same shape.
 
 # arena_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [INCLUDE <dir>])
 function(arena_library name)
   cmake_parse_arguments(A "" "INCLUDE" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  if("INCLUDE" IN_LIST A_KEYWORDS_MISSING_VALUES)
+    message(FATAL_ERROR "${name}: INCLUDE without a folder; engine and SDK libraries are made with "
+                        "engine_area() and sdk_library() (cmake/ArenaLayering.cmake)")
+  endif()
   add_library(${name} STATIC ${A_SOURCES})
   if(A_INCLUDE)
     target_include_directories(${name} PUBLIC ${A_INCLUDE})
@@ -49,3 +53,5 @@ function(arena_fuzz name)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
+
+include(ArenaLayering)

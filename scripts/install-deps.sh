@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev
   libbullet-dev librecast-dev
   libsdl2-dev libimgui-dev libstb-dev libgl-dev fonts-dejavu-core
+  fonts-droid-fallback fonts-alee fonts-lohit-deva
   libcurl4-openssl-dev libsndfile1-dev
   xvfb xauth libgl1-mesa-dri
 )

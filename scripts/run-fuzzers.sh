@@ -16,7 +16,7 @@ for t in "${targets[@]}"; do
   seeds="$root/tests/fuzz/corpus/$name"
   [[ -d "$seeds" ]] || seeds=""
   echo "run-fuzzers: $name for ${seconds}s"
-  "$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$t" -max_total_time="$seconds" -max_len=131072 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
        -artifact_prefix="$build/artifacts/$name/" "$corpus" $seeds >"$build/$name.log" 2>&1 &
   pids+=("$!:$name")
 done

@@ -3,7 +3,7 @@
 // random numbers, routines and transforms, and replays exactly with the same seed.
 
 #include "engine/core/Behaviour.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace demo {
 

@@ -59,4 +59,13 @@ TEST(SdkStartup, WithoutSettingsTheProgramGoesOnUntilASceneNeedsTheSdk) {
   EXPECT_TRUE(sdk.sdkWasNeeded());
 }
 
+TEST(SdkStartup, RuntimeAssetsWithoutTheirDefaultTemplatesAreRefusedLikeMissingSettings) {
+  engine::World world{{.assetsDir = ARENA_TEST_DATA_DIR "/UnsetPauseTemplate"}};
+  test_support::ConsoleLines console;
+  const arena::SdkStartup sdk;
+  EXPECT_FALSE(sdk.started());
+  EXPECT_EQ(console.Of(engine::LogType::Error),
+            (std::vector<std::string>{"The SDK did not start: RuntimeAssets references no DefaultPauseTemplate."}));
+}
+
 }  // namespace

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "engine/console/Debug.h"
+#include "engine/core/Argument.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/scene/Argument.h"
-#include "engine/scene/TypeRegistry.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
 #include "Runtime/Modules/Core/JSCallbacks/JSCallbacks.h"
 #include "Runtime/Modules/Core/RuntimeAssets/CoreModuleTypes.h"

@@ -4,14 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "../engine/core/TestTypes.h"
 #include "engine/console/Debug.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneLoadError.h"
 #include "engine/core/World.h"
-#include "engine/scene/SceneLoadError.h"
-#include "engine/scene/SceneLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool quiet = [] {
@@ -20,10 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return true;
   }();
   (void)quiet;
-  const auto document = nlohmann::json::parse(data, data + size, nullptr, false);
-  if (document.is_discarded()) return 0;
   engine::World world({.assetsDir = ARENA_TEST_DATA_DIR});
   try {
+    // The same parse as project files, so its depth limit is what the loader is fuzzed behind.
+    const auto document =
+        engine::SceneLoader::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
     auto objects = engine::SceneLoader::Load(document, "fuzz.json");
     if (objects.empty()) return 0;
     engine::GameObject& first = *objects.front();

@@ -6,6 +6,7 @@
 #include "engine/console/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
@@ -181,6 +182,10 @@ void Animator::Warn(const std::string& message) {
   // Once per animator and message: parameters are often set every step.
   if (!warned_.insert(message).second) return;
   Debug::LogWarning("Animator on " + gameObject().name() + ": " + message);
+}
+
+void Animator::Describe(TypeBuilder<Animator>& type) {
+  type.Field("controller", &Animator::controller_);
 }
 
 }  // namespace engine

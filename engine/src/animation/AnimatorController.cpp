@@ -1,4 +1,5 @@
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <array>
 #include <utility>
@@ -65,6 +66,13 @@ const AnimatorController::State* AnimatorController::FindState(std::string_view 
 std::string AnimatorController::entryState() const {
   if (!defaultState.empty()) return defaultState;
   return states.empty() ? std::string() : states.front().name;
+}
+
+void AnimatorController::Describe(TypeBuilder<AnimatorController>& type) {
+  type.Field("parameters", &AnimatorController::parameters)
+      .Field("states", &AnimatorController::states)
+      .Field("transitions", &AnimatorController::transitions)
+      .Field("defaultState", &AnimatorController::defaultState);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <stdexcept>
 
@@ -21,6 +22,13 @@ void AudioClip::SetSamples(std::vector<float> samples, int frequency, int channe
   samples_ = std::move(samples);
   frequency_ = frequency;
   channels_ = channels;
+}
+
+void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
+  type.Field("length", &AudioClip::length_)
+      .Field("frequency", &AudioClip::frequency_)
+      .Field("channels", &AudioClip::channels_)
+      .Field("samples", &AudioClip::samples_);
 }
 
 }  // namespace engine

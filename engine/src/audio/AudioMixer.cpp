@@ -1,4 +1,5 @@
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <cmath>
 
@@ -45,6 +46,10 @@ const AudioMixer::ExposedParameter* AudioMixer::Find(std::string_view name) cons
     if (p.name == name) return &p;
   }
   return nullptr;
+}
+
+void AudioMixer::Describe(TypeBuilder<AudioMixer>& type) {
+  type.Field("parameters", &AudioMixer::parameters_).Field("volumeParameter", &AudioMixer::volumeParameter_);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/console/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -152,6 +153,18 @@ void AudioSource::StopMainVoice() {
 float AudioSource::Gain(float scale) const {
   if (mute_) return 0.0f;
   return volume_ * scale * (output_ ? output_->gain() : 1.0f);
+}
+
+void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
+  type.Field("clip", &AudioSource::clip_)
+      .Field("volume", &AudioSource::volume_)
+      .Field("loop", &AudioSource::loop_)
+      .Field("spatialBlend", &AudioSource::spatialBlend_)
+      .Field("playOnAwake", &AudioSource::playOnAwake_)
+      .Field("mute", &AudioSource::mute_)
+      .Field("output", &AudioSource::output_)
+      .Operation("Play", &AudioSource::Play)
+      .Operation("Stop", &AudioSource::Stop);
 }
 
 }  // namespace engine

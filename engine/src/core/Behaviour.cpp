@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
 void Behaviour::StopCoroutine(RoutineHandle handle) { World::Current().routines().Stop(handle); }
 
 void Behaviour::StopAllCoroutines() {
-  if (routineCount_ > 0) World::Current().routines().StopAll(*this);
+  if (routines_ != nullptr) World::Current().routines().StopAll(*this);
 }
 
 namespace {

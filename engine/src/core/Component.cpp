@@ -8,7 +8,7 @@
 
 #include "ComponentPool.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 

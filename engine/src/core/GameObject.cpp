@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

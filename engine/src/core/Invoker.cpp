@@ -1,11 +1,10 @@
 #include "engine/core/Invoker.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/core/Behaviour.h"
-#include "engine/console/Debug.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/CallbackBoundary.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
@@ -54,13 +53,7 @@ void Invoker::RunDue(double now) {
       for (Entry& e : entries_) e.cancelled = e.cancelled || e.owner == entry.owner;
       continue;
     }
-    try {
-      entry.operation->call(*owner, Argument{});
-    } catch (...) {
-      Debug::LogException("Exception in " + owner->typeName() + "." + entry.operation->name + " on '" +
-                              owner->name() + "'",
-                          std::current_exception());
-    }
+    callbacks_.Run(*owner, entry.operation->name, [&] { entry.operation->call(*owner, Argument{}); });
   }
   std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
 }

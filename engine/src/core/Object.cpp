@@ -1,6 +1,13 @@
 #include "engine/core/Object.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeindex>
 #include <vector>
+
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -50,6 +57,21 @@ Object* Object::Find(ObjectId id) {
   if (id.index >= table.slots.size()) return nullptr;
   const Slot& slot = table.slots[id.index];
   return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+std::string TextForm(const Object& object) {
+  std::string type;
+  if (const TypeInfo* info = TypeRegistry::Global().Find(std::type_index(typeid(object)))) {
+    type = info->name();
+  } else {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), &std::free);
+    type = status == 0 && demangled ? demangled.get() : typeid(object).name();
+    // Engine classes print as the data names them: "Transform", not "engine::Transform".
+    if (const std::size_t scope = type.rfind("::"); scope != std::string::npos) type.erase(0, scope + 2);
+  }
+  return object.name() + " (" + type + ")";
 }
 
 }  // namespace engine

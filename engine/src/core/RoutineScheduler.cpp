@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/console/Debug.h"
+#include "engine/core/CallbackBoundary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -17,9 +17,12 @@ std::atomic<std::uint64_t> nextRoutineId{1};
 
 }  // namespace
 
-struct RoutineScheduler::Entry {
+struct detail::RoutineEntry {
   RoutineHandle handle;
   Behaviour* owner = nullptr;
+  // The owner's running routines, newest first.
+  RoutineEntry* previousOfOwner = nullptr;
+  RoutineEntry* nextOfOwner = nullptr;
   std::vector<Routine::Handle> stack;  // innermost nested routine last
   RoutineWait::Kind kind = RoutineWait::Kind::NextFrame;
   double deadline = 0.0;
@@ -29,7 +32,8 @@ struct RoutineScheduler::Entry {
   bool finished = false;
 };
 
-RoutineScheduler::RoutineScheduler(const TimeState& time) : time_(time) {}
+RoutineScheduler::RoutineScheduler(const TimeState& time, CallbackBoundary& callbacks)
+    : time_(time), callbacks_(callbacks) {}
 
 RoutineScheduler::~RoutineScheduler() {
   for (auto& entry : entries_) {
@@ -45,7 +49,9 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
   Entry& added = *entry;
   entries_.push_back(std::move(entry));
   byId_[added.handle.id] = &added;
-  ++owner.routineCount_;
+  added.nextOfOwner = owner.routines_;
+  if (owner.routines_ != nullptr) owner.routines_->previousOfOwner = &added;
+  owner.routines_ = &added;
   const RoutineHandle handle = added.handle;
   RunStep(added);
   return handle;
@@ -58,8 +64,7 @@ void RoutineScheduler::RunStep(Entry& entry) {
     top.resume();
     auto& promise = top.promise();
     if (promise.error) {
-      Debug::LogException("Exception in a routine of " + entry.owner->typeName() + " on '" + entry.owner->name() + "'",
-                          promise.error);
+      callbacks_.ReportActivity(*entry.owner, "a routine", promise.error);
       break;
     }
     if (top.done()) {
@@ -84,34 +89,46 @@ void RoutineScheduler::RunStep(Entry& entry) {
   Finish(entry);
 }
 
-void RoutineScheduler::Finish(Entry& entry) {
-  if (entry.finished) return;
+void RoutineScheduler::End(Entry& entry) {
   entry.finished = true;
-  for (auto h : entry.stack) h.destroy();
-  entry.stack.clear();
-  entry.predicate = nullptr;
-  --entry.owner->routineCount_;
+  if (entry.previousOfOwner != nullptr) {
+    entry.previousOfOwner->nextOfOwner = entry.nextOfOwner;
+  } else {
+    entry.owner->routines_ = entry.nextOfOwner;
+  }
+  if (entry.nextOfOwner != nullptr) entry.nextOfOwner->previousOfOwner = entry.previousOfOwner;
+  entry.previousOfOwner = entry.nextOfOwner = nullptr;
   byId_.erase(entry.handle.id);
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
-  auto it = byId_.find(handle.id);
-  if (it == byId_.end()) return;
-  Entry& entry = *it->second;
+void RoutineScheduler::Finish(Entry& entry) {
+  if (entry.finished) return;
+  End(entry);
+  // Frames are destroyed after the bookkeeping: their destructors may stop or start routines.
+  const std::vector<Routine::Handle> stack = std::move(entry.stack);
+  entry.stack.clear();
+  entry.predicate = nullptr;
+  for (auto h : stack) h.destroy();
+}
+
+void RoutineScheduler::Stop(Entry& entry) {
+  if (entry.finished) return;
   if (entry.running) {
     // Destroying a frame that is executing is undefined; end it once its step returns.
-    entry.finished = true;
-    --entry.owner->routineCount_;
-    byId_.erase(it);
+    End(entry);
     return;
   }
   Finish(entry);
 }
 
+void RoutineScheduler::Stop(RoutineHandle handle) {
+  auto it = byId_.find(handle.id);
+  if (it != byId_.end()) Stop(*it->second);
+}
+
 void RoutineScheduler::StopAll(const Behaviour& owner) {
-  for (auto& entry : entries_) {
-    if (entry->owner == &owner && !entry->finished) Stop(entry->handle);
-  }
+  // Each stop takes the head out of the list.
+  while (owner.routines_ != nullptr) Stop(*owner.routines_);
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return byId_.contains(handle.id); }
@@ -137,7 +154,7 @@ void RoutineScheduler::StepAll() {
         try {
           ready = entry.predicate();
         } catch (...) {
-          Debug::LogException("Exception in a routine wait of " + entry.owner->typeName(), std::current_exception());
+          callbacks_.ReportActivity(*entry.owner, "a routine wait", std::current_exception());
           Finish(entry);
           continue;
         }

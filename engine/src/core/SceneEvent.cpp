@@ -3,8 +3,10 @@
 #include <atomic>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -127,15 +129,16 @@ void ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& calls, Load
   }
 }
 
-Json WritePersistentCalls(const std::vector<PersistentCall>& calls, const SaveContext& ctx) {
-  Json out = Json::array();
+void WritePersistentCalls(const std::vector<PersistentCall>& calls, Json& out, const SaveContext& ctx) {
+  out = Json::array();
   for (const PersistentCall& call : calls) {
-    Json c{{"target", WriteObjectRef(call.target.get(), ctx)}, {"operation", call.operation}};
+    Json target;
+    WriteObjectRef(target, call.target.get(), ctx);
+    Json c{{"target", std::move(target)}, {"operation", call.operation}};
     if (KindOf(call.argument) != ArgumentKind::None) c["arg"] = WriteArgument(call.argument);
     if (call.dynamic) c["dynamic"] = true;
     out.push_back(std::move(c));
   }
-  return out;
 }
 
 }  // namespace detail

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -92,6 +93,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ = parent_ == nullptr ? worldScale : SafeDivide(worldScale, parent_->lossyScale());
   }
   GameObject& object = gameObject();
+  // Objects still being built by the loader have no scene yet; they join one as a batch.
+  if (parent_ != nullptr && object.scene() != nullptr && parent_->gameObject().scene() != nullptr &&
+      object.scene() != parent_->gameObject().scene()) {
+    World::Current().OnReparented(object);
+  }
   object.RefreshActiveInHierarchy(parent_ == nullptr || parent_->gameObject().activeInHierarchy());
 }
 

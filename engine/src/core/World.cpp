@@ -4,34 +4,22 @@
 #include <exception>
 #include <stdexcept>
 
-#include "engine/core/Behaviour.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/console/Debug.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneLoadError.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/MemoryKeyValueStore.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/SceneLoadError.h"
-#include "engine/scene/SceneLoader.h"
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::json;
 World* current = nullptr;
-
-// Callbacks never take the frame down: what escapes is logged with the component's name.
-void LogStepException(Behaviour& behaviour, const char* step, std::exception_ptr error) {
-  Debug::LogException("Exception in " + behaviour.typeName() + "." + step + " on '" + behaviour.name() + "'", error);
-}
-
-template <typename F>
-void Guard(Behaviour& behaviour, const char* step, F&& call) {
-  try {
-    call();
-  } catch (...) {
-    LogStepException(behaviour, step, std::current_exception());
-  }
-}
 
 std::vector<Behaviour*> BehavioursOf(const GameObject& object) {
   std::vector<Behaviour*> out;
@@ -67,7 +55,8 @@ std::vector<std::string> ReadBuildList(const std::filesystem::path& assetsDir) {
 World::World(WorldOptions options)
     : assetsDir_(std::move(options.assetsDir)),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<ManualClock>()),
-      routines_(time_),
+      routines_(time_, callbacks_),
+      invoker_(callbacks_),
       resources_(std::make_unique<Resources>(assetsDir_ / "Resources")),
       application_(ApplicationState::FromSystem(std::move(options.application))),
       store_(options.store ? std::move(options.store) : std::make_unique<MemoryKeyValueStore>()),
@@ -83,10 +72,13 @@ World::World(WorldOptions options)
 }
 
 World::~World() {
-  BroadcastToLive([](Behaviour& b) { Guard(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
+  BroadcastToLive([this](Behaviour& b) { callbacks_.Run(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
   pendingLoad_.reset();
-  ClearScene(*active_);
-  ClearScene(*persistent_);
+  // A destroy callback of the persistent set may create objects in the loaded scene.
+  do {
+    ClearScene(*active_);
+    ClearScene(*persistent_);
+  } while (!active_->GetRootGameObjects().empty());
   // Templates never woke up: they go without callbacks.
   templates_->objects_.clear();
   current = previous_;
@@ -119,7 +111,7 @@ void World::RunList(ListKind kind, const char* stepName) {
         entry.step(*current);
       }
     } catch (...) {
-      LogStepException(*current, stepName, std::current_exception());
+      callbacks_.Report(*current, stepName, std::current_exception());
       ++i;
     }
   }
@@ -232,14 +224,14 @@ void World::Unlist(Behaviour& b) {
 void World::Wake(Behaviour& b) {
   if (b.awoken_) return;
   b.awoken_ = true;
-  Guard(b, "Awake", [&] { b.Awake(); });
+  callbacks_.Run(b, "Awake", [&] { b.Awake(); });
 }
 
 void World::EnableLive(Behaviour& b) {
   // Behaviours join the per-frame lists once started, so the lists need no start check.
   b.live_ = true;
   if (b.started_) List(b);
-  Guard(b, "OnEnable", [&] { b.OnEnable(); });
+  callbacks_.Run(b, "OnEnable", [&] { b.OnEnable(); });
   if (!b.started_ && !b.startQueued_ && b.isActiveAndEnabled()) {
     b.startQueued_ = true;
     startQueue_.push_back(b.id());
@@ -263,7 +255,7 @@ void World::OnDeactivated(GameObject& object) {
   for (Behaviour* b : BehavioursOf(object)) {
     if (b->live_) {
       SetDead(*b);
-      Guard(*b, "OnDisable", [&] { b->OnDisable(); });
+      callbacks_.Run(*b, "OnDisable", [&] { b->OnDisable(); });
     }
     b->StopAllCoroutines();
   }
@@ -277,7 +269,7 @@ void World::OnBehaviourEnabled(Behaviour& b) {
 void World::OnBehaviourDisabled(Behaviour& b) {
   if (!b.live_) return;
   SetDead(b);
-  Guard(b, "OnDisable", [&] { b.OnDisable(); });
+  callbacks_.Run(b, "OnDisable", [&] { b.OnDisable(); });
 }
 
 void World::RunStarts() {
@@ -290,7 +282,7 @@ void World::RunStarts() {
       b->startQueued_ = false;
       if (b->started_ || !b->isActiveAndEnabled()) continue;
       b->started_ = true;
-      Guard(*b, "Start", [&] { b->Start(); });
+      callbacks_.Run(*b, "Start", [&] { b->Start(); });
       if (b->live_ && b->isActiveAndEnabled()) List(*b);
     }
   }
@@ -330,13 +322,17 @@ void World::BroadcastToLive(const std::function<void(Behaviour&)>& call) {
 void World::SetFocus(bool hasFocus) {
   if (hasFocus == hasFocus_) return;
   hasFocus_ = hasFocus;
-  BroadcastToLive([hasFocus](Behaviour& b) { Guard(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(hasFocus); }); });
+  BroadcastToLive([this, hasFocus](Behaviour& b) {
+    callbacks_.Run(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(hasFocus); });
+  });
 }
 
 void World::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
-  BroadcastToLive([paused](Behaviour& b) { Guard(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
+  BroadcastToLive([this, paused](Behaviour& b) {
+    callbacks_.Run(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); });
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -361,6 +357,14 @@ void World::ForEachObject(const std::function<void(GameObject&)>& visit) const {
 }
 
 void World::Destroy(Object& object, float delaySeconds) {
+  // Templates are handed out by path for the whole run; freeing one would leave that a dangling root.
+  const GameObject* owner = dynamic_cast<const GameObject*>(&object);
+  if (const auto* component = dynamic_cast<const Component*>(&object)) owner = &component->gameObject();
+  if (owner != nullptr && owner->isTemplate_) {
+    Debug::LogError("Destroying the template object '" + owner->name() +
+                    "' is not allowed; destroy its instances instead.");
+    return;
+  }
   if (delaySeconds > 0.0f) {
     timedDestroys_.push_back({object.id(), time_.time + delaySeconds});
     return;
@@ -421,31 +425,43 @@ void World::TearDown(GameObject& object) {
 void World::EndBehaviour(Behaviour& behaviour) {
   if (behaviour.live_) {
     SetDead(behaviour);
-    Guard(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
+    callbacks_.Run(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
   }
   behaviour.StopAllCoroutines();
   invoker_.Cancel(behaviour);
-  if (behaviour.awoken_) Guard(behaviour, "OnDestroy", [&] { behaviour.OnDestroy(); });
+  if (behaviour.awoken_) callbacks_.Run(behaviour, "OnDestroy", [&] { behaviour.OnDestroy(); });
 }
 
 void World::DestroyComponentNow(Component& component) {
   GameObject& object = component.gameObject();
+  // Its object's destroy already ended it and frees it with the object.
+  if (object.torn_) return;
   if (auto* b = dynamic_cast<Behaviour*>(&component)) EndBehaviour(*b);
   std::erase_if(object.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
-  GameObject& root = object.transform().root().gameObject();
+  MoveToScene(object.transform().root().gameObject(), *persistent_);
+}
+
+void World::OnReparented(GameObject& object) {
+  const Transform* parent = object.transform().parent();
+  if (parent != nullptr && parent->gameObject().scene_ != nullptr) MoveToScene(object, *parent->gameObject().scene_);
+}
+
+void World::MoveToScene(GameObject& root, Scene& to) {
   Scene* from = root.scene_;
-  if (from == nullptr || from == persistent_.get() || from == templates_.get()) return;
+  // Templates neither give nor take objects: their trees stay as their files made them.
+  if (from == nullptr || from == &to || from == templates_.get() || &to == templates_.get()) return;
   std::vector<GameObject*> tree;
   CollectTree(root, tree);
   for (GameObject* member : tree) {
+    if (member->scene_ != from) continue;
     auto it = std::find_if(from->objects_.begin(), from->objects_.end(),
                            [member](const std::unique_ptr<GameObject>& o) { return o.get() == member; });
     if (it == from->objects_.end()) continue;
-    member->scene_ = persistent_.get();
-    persistent_->objects_.push_back(std::move(*it));
+    member->scene_ = &to;
+    to.objects_.push_back(std::move(*it));
     from->objects_.erase(it);
   }
 }
@@ -545,7 +561,13 @@ void World::FinishSceneSwitch() {
     try {
       load.parsed = ParseSceneFile(load.buildIndex);
     } catch (const std::exception& e) {
-      Debug::LogError(std::string("Scene load failed: ") + e.what());
+      // The current scene stays; whoever waits on the operation is released.
+      const std::string& name = buildList_[static_cast<std::size_t>(load.buildIndex)];
+      Debug::LogError("Scene '" + name + "' did not load: " + e.what());
+      if (load.operation) {
+        load.operation->progress_ = 1.0f;
+        load.operation->done_ = true;
+      }
       pendingLoad_.reset();
       return;
     }
@@ -565,8 +587,11 @@ void World::FinishSceneSwitch() {
 }
 
 void World::ClearScene(Scene& scene) {
-  for (GameObject* root : scene.GetRootGameObjects()) Destroy(*root, 0.0f);
-  FlushDestroyed();
+  // Rounds, since destroy callbacks may create objects in the scene being cleared.
+  for (auto roots = scene.GetRootGameObjects(); !roots.empty(); roots = scene.GetRootGameObjects()) {
+    for (GameObject* root : roots) Destroy(*root, 0.0f);
+    FlushDestroyed();
+  }
 }
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/core/TypeRegistry.h"
 #include "engine/gui/GUIMaterial.h"
 
 namespace engine {
@@ -17,6 +18,10 @@ float GUIMaterial::GetFloat(std::string_view name) const {
     if (p.name == name) return p.value;
   }
   return 0.0f;
+}
+
+void GUIMaterial::Describe(TypeBuilder<GUIMaterial>& type) {
+  type.Field("shader", &GUIMaterial::shader_).Field("floats", &GUIMaterial::floats_);
 }
 
 }  // namespace engine

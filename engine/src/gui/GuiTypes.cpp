@@ -1,9 +1,9 @@
 #include "engine/gui/GuiTypes.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/gui/Font.h"
 #include "engine/gui/GUIMaterial.h"
 #include "engine/gui/Texture2D.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/TypeRegistry.h"
 #include "NavigationWorldImpl.h"
 #include "engine/navigation/NavigationWorld.h"
 

@@ -1,8 +1,8 @@
 #include "engine/navigation/NavigationTypes.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/terrain/TerrainTypes.h"
 
 namespace engine {

@@ -19,6 +19,7 @@ constexpr unsigned short kWalkableFlag = 1;
 constexpr float kTargetSearch[3] = {2.0f, 4.0f, 2.0f};
 // Agents turn towards their motion only when they really move.
 constexpr float kTurningSpeed = 0.1f;
+constexpr float kSmallestRadius = 0.001f;
 
 struct Point {
   float v[3];
@@ -96,7 +97,7 @@ void NavigationWorldImpl::MakeCrowd(int capacity) {
 dtCrowdAgentParams NavigationWorldImpl::ParamsOf(const AgentRecord& record) const {
   const NavMeshAgent& agent = *record.component;
   dtCrowdAgentParams params{};
-  params.radius = agent.radius_;
+  params.radius = record.narrowedRadius > 0.0f ? record.narrowedRadius : agent.radius_;
   params.height = agent.height_;
   params.maxAcceleration = agent.acceleration_;
   // Stopping and holding within the stopping distance both brake the agent to a standstill.
@@ -117,6 +118,7 @@ void NavigationWorldImpl::Place(int slot) {
   AgentRecord& record = agents_[static_cast<std::size_t>(slot)];
   record.crowd = -1;
   record.holding = false;
+  record.narrowedRadius = 0.0f;
   if (!crowd_) return;
   const Transform& transform = record.component->transform();
   const Vector3 feet = transform.position() - Vector3{0.0f, record.component->baseOffset_, 0.0f};
@@ -189,11 +191,38 @@ void NavigationWorldImpl::Update(float dt) {
       Unplace(static_cast<int>(slot));
       Place(static_cast<int>(slot));
     }
+    if (record.crowd >= 0) KeepSpeedNearTheEnd(record);
   }
   crowd_->update(dt, nullptr);
   for (AgentRecord& record : agents_) {
     if (record.crowd >= 0) WriteBack(record, dt);
   }
+}
+
+void NavigationWorldImpl::KeepSpeedNearTheEnd(AgentRecord& record) {
+  // The crowd slows an agent down within two of its radii of the end of its path. One that does
+  // not brake by itself steers there as if it were no wider than half the way left, which keeps
+  // it at full speed; only its size among the others shrinks for that last stretch.
+  const NavMeshAgent& agent = *record.component;
+  float narrowed = 0.0f;
+  const dtCrowdAgent& crowdAgent = *crowd_->getAgent(record.crowd);
+  if (!agent.autoBraking_ && !record.holding && crowdAgent.targetState == DT_CROWDAGENT_TARGET_VALID) {
+    const float* end = crowdAgent.corridor.getTarget();
+    const float left = std::hypot(end[0] - crowdAgent.npos[0], end[2] - crowdAgent.npos[2]);
+    if (left < 2.0f * agent.radius_) narrowed = std::max(left * 0.5f, kSmallestRadius);
+  }
+  if (narrowed == record.narrowedRadius) return;
+  record.narrowedRadius = narrowed;
+  const dtCrowdAgentParams params = ParamsOf(record);
+  crowd_->updateAgentParameters(record.crowd, &params);
+}
+
+void NavigationWorldImpl::TargetChanging(AgentRecord& record, Vector3 target) {
+  if (!record.holding || record.component->autoBraking_ || (record.hasTarget && record.target == target)) return;
+  record.holding = false;
+  if (record.crowd < 0) return;
+  const dtCrowdAgentParams params = ParamsOf(record);
+  crowd_->updateAgentParameters(record.crowd, &params);
 }
 
 void NavigationWorldImpl::WriteBack(AgentRecord& record, float dt) {
@@ -207,8 +236,18 @@ void NavigationWorldImpl::WriteBack(AgentRecord& record, float dt) {
     transform.SetRotation(
         Quaternion::RotateTowards(transform.rotation(), Quaternion::LookRotation(flat), agent.angularSpeed_ * dt));
   }
-  const bool holding = record.hasTarget && crowdAgent.targetState == DT_CROWDAGENT_TARGET_VALID &&
-                       RemainingDistance(agent) <= agent.stoppingDistance_;
+  bool holding;
+  if (agent.autoBraking_) {
+    holding = record.hasTarget && crowdAgent.targetState == DT_CROWDAGENT_TARGET_VALID &&
+              RemainingDistance(agent) <= agent.stoppingDistance_;
+  } else {
+    // Without braking ahead it stops once it is within its stopping distance or would pass the
+    // end in the next frame, runs on by its braking distance, and holds there: turning back
+    // would only overshoot again. A new destination lets it go.
+    holding = record.hasTarget &&
+              (record.holding || (crowdAgent.targetState == DT_CROWDAGENT_TARGET_VALID &&
+                                  RemainingDistance(agent) <= std::max(agent.stoppingDistance_, agent.speed_ * dt)));
+  }
   if (holding != record.holding) {
     record.holding = holding;
     const dtCrowdAgentParams params = ParamsOf(record);
@@ -330,6 +369,7 @@ bool NavigationWorldImpl::SetDestination(NavMeshAgent& agent, Vector3 target) {
   dtPolyRef ref = 0;
   Vector3 nearest;
   if (!NearestTarget(target, FilterFor(agent.areaMask_), ref, nearest)) return false;
+  TargetChanging(record, target);
   record.hasTarget = true;
   record.target = target;
   return crowd_->requestMoveTarget(record.crowd, ref, Point(nearest).v);
@@ -338,6 +378,7 @@ bool NavigationWorldImpl::SetDestination(NavMeshAgent& agent, Vector3 target) {
 bool NavigationWorldImpl::SetPath(NavMeshAgent& agent, const NavMeshPath& path) {
   if (!IsOnMesh(agent) || path.status_ == NavMeshPathStatus::PathInvalid || path.corners_.empty()) return false;
   AgentRecord& record = RecordOf(agent);
+  TargetChanging(record, path.corners_.back());
   record.hasTarget = true;
   record.target = path.corners_.back();
   dtCrowdAgent& crowdAgent = *crowd_->getEditableAgent(record.crowd);

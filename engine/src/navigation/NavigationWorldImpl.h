@@ -64,6 +64,7 @@ class NavigationWorldImpl {
     bool hasTarget = false;
     Vector3 target{};
     bool holding = false;  // within its stopping distance
+    float narrowedRadius = 0.0f;  // the radius the crowd steers it with near the end, 0 for its own
   };
   struct CrowdDeleter {
     void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
@@ -82,7 +83,10 @@ class NavigationWorldImpl {
   // frame's next lookup of the same point (a crowd chasing one target asks for it many times).
   bool NearestTarget(Vector3 position, const dtQueryFilter& filter, dtPolyRef& ref, Vector3& nearest);
   bool PathFrom(dtPolyRef start, Vector3 startPosition, Vector3 target, const dtQueryFilter& filter, NavMeshPath& path);
+  void KeepSpeedNearTheEnd(AgentRecord& record);
   void WriteBack(AgentRecord& record, float dt);
+  // A new target ends the hold of an agent that does not brake by itself.
+  void TargetChanging(AgentRecord& record, Vector3 target);
   const dtCrowdAgent* CrowdAgent(const NavMeshAgent& agent) const;
   AgentRecord& RecordOf(const NavMeshAgent& agent);
   const AgentRecord& RecordOf(const NavMeshAgent& agent) const;

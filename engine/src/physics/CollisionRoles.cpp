@@ -16,7 +16,7 @@ bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroad
   const int roleB = b->getUserIndex3();
   const bool triggerA = (roleA & kRoleTrigger) != 0;
   const bool triggerB = (roleB & kRoleTrigger) != 0;
-  if (triggerA || triggerB) return triggerA != triggerB;
+  if (triggerA || triggerB) return a->getUserIndex2() >= 0 || b->getUserIndex2() >= 0;
   return ((roleA | roleB) & kRoleDynamic) != 0;
 }
 

@@ -13,7 +13,8 @@ enum CollisionRole : int {
 };
 
 // Pairs worth the narrowphase: the layer matrix allows them, they do not belong to one body, and
-// they can report: a trigger with a solid, or two solids of which one is dynamic.
+// they can report: a trigger with anything when either side has a body (kinematic counts), or two
+// solids of which one is dynamic.
 class CollisionFilter final : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;

@@ -1,5 +1,7 @@
 #include "engine/physics/LayerMask.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/World.h"
 #include "engine/physics/LayerSettings.h"
 

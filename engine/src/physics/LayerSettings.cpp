@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/SceneLoadError.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneLoadError.h"
 
 namespace engine {
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/TypeRegistry.h"
 #include "PhysicsWorldImpl.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"

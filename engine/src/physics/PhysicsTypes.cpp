@@ -1,12 +1,12 @@
 #include "engine/physics/PhysicsTypes.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/terrain/TerrainTypes.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 
 #include "BulletMath.h"
 #include "engine/core/GameObject.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -37,6 +38,12 @@ void RemoveDense(std::vector<int>& dense, Records& records, int slot) {
   records[static_cast<std::size_t>(last)].dense = index;
   dense.pop_back();
   records[static_cast<std::size_t>(slot)].dense = -1;
+}
+
+// The agent that places the body's object, if one is walking the mesh.
+const NavMeshAgent* DrivingAgent(const Rigidbody& body) {
+  const auto* agent = body.gameObject().GetComponent<NavMeshAgent>();
+  return agent != nullptr && agent->isActiveAndEnabled() && agent->isOnNavMesh() ? agent : nullptr;
 }
 
 btVector3 FreeAxes(RigidbodyConstraints constraints, RigidbodyConstraints x, RigidbodyConstraints y,
@@ -209,7 +216,8 @@ void PhysicsWorldImpl::AddOwnObject(int slot) {
   object->setUserIndex2(record.body);
   object->setUserIndex3(record.trigger ? kRoleTrigger : 0);
   // A solid static collider never starts a pair by itself, so it can sleep and skip the bounds
-  // update of every step; a trigger must stay awake to meet other static colliders.
+  // update of every step; a trigger must stay awake, since one following a body meets static
+  // triggers that no body carries, and Bullet skips pairs of two sleeping objects.
   object->forceActivationState(record.trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   world_->addCollisionObject(object.get(), GroupOf(record.layer), MaskOf(record.layer));
   record.object = std::move(object);
@@ -461,13 +469,21 @@ void PhysicsWorldImpl::SyncBodyPose(int slot) {
   const Transform& transform = component.transform();
   const Vector3 position = transform.position();
   const Quaternion rotation = transform.rotation();
-  if (position != record.position || rotation != record.rotation) {
-    // Moved by code since the last step: the body jumps there.
+  const NavMeshAgent* agent = component.isKinematic() ? nullptr : DrivingAgent(component);
+  record.followsAgent = agent != nullptr;
+  if (record.followsAgent || position != record.position || rotation != record.rotation) {
+    // Moved by code since the last step, or placed by its agent: the body jumps there.
     const btTransform pose = ToBullet(position, rotation);
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
     record.position = position;
     record.rotation = rotation;
+  }
+  if (agent != nullptr) {
+    // It moves as the agent does, so neither gravity nor pushes build up a motion of its own that
+    // the agent's next placement would have to undo.
+    body.setLinearVelocity(ToBullet(agent->velocity()) * body.getLinearFactor());
+    body.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
   }
   if (!component.isKinematic()) {
     if (component.pendingVelocityChange_ != Vector3::zero()) {
@@ -504,7 +520,9 @@ void PhysicsWorldImpl::WriteBack() {
     BodyRecord& record = bodies_[static_cast<std::size_t>(slot)];
     Rigidbody& component = *record.component;
     const btRigidBody& body = *record.body;
-    if (!component.isKinematic()) {
+    // The agent places its object; writing the body's pose back would read as a move by code
+    // and put the agent down again every step.
+    if (!component.isKinematic() && !record.followsAgent) {
       const btTransform& pose = body.getWorldTransform();
       Transform& transform = component.transform();
       if (transform.parent() == nullptr) {

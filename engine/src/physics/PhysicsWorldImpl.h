@@ -107,6 +107,7 @@ class PhysicsWorldImpl {
     Vector3 position{};  // the pose last read from or written to the transform
     Quaternion rotation{};
     Vector3 velocityBeforeStep{};
+    bool followsAgent = false;  // this step: a dynamic body whose object a navigation agent moves
     int dense = -1;
     BehaviourList listeners;  // of the body's object
   };

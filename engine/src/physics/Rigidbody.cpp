@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/TypeRegistry.h"
 #include "PhysicsWorldImpl.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"

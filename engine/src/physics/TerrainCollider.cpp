@@ -1,6 +1,7 @@
 #include "engine/physics/TerrainCollider.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/terrain/Terrain.h"
 
 namespace engine {

@@ -19,11 +19,15 @@ std::optional<std::string> MemoryKeyValueStore::GetString(std::string_view key) 
 
 std::optional<int> MemoryKeyValueStore::GetInt(std::string_view key) const { return Find<int>(entries_, key); }
 
-void MemoryKeyValueStore::SetString(std::string_view key, std::string_view value) {
+bool MemoryKeyValueStore::SetString(std::string_view key, std::string_view value) {
   entries_.insert_or_assign(std::string(key), std::string(value));
+  return true;
 }
 
-void MemoryKeyValueStore::SetInt(std::string_view key, int value) { entries_.insert_or_assign(std::string(key), value); }
+bool MemoryKeyValueStore::SetInt(std::string_view key, int value) {
+  entries_.insert_or_assign(std::string(key), value);
+  return true;
+}
 
 bool MemoryKeyValueStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 

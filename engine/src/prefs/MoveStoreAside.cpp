@@ -29,13 +29,20 @@ std::filesystem::path FreeName(const std::filesystem::path& file) {
   return candidate;
 }
 
+bool IsPresent(const std::filesystem::path& file) {
+  return std::filesystem::exists(std::filesystem::symlink_status(file));
+}
+
 void MoveIfPresent(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (std::filesystem::exists(std::filesystem::symlink_status(from))) std::filesystem::rename(from, to);
+  if (IsPresent(from)) std::filesystem::rename(from, to);
 }
 
 }  // namespace
 
-std::filesystem::path MoveStoreAside(const std::filesystem::path& file) {
+std::optional<std::filesystem::path> MoveStoreAside(const std::filesystem::path& file) {
+  bool present = IsPresent(file);
+  for (std::string_view suffix : kCompanionSuffixes) present = present || IsPresent(WithSuffix(file, suffix));
+  if (!present) return std::nullopt;
   const std::filesystem::path target = FreeName(file);
   MoveIfPresent(file, target);
   for (std::string_view suffix : kCompanionSuffixes) MoveIfPresent(WithSuffix(file, suffix), WithSuffix(target, suffix));

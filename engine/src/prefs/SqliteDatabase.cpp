@@ -40,4 +40,12 @@ std::string SqliteDatabase::QueryText(std::string_view sql) {
   return run.Step() ? run.ColumnBytes(0) : std::string();
 }
 
+std::vector<std::string> SqliteDatabase::QueryColumn(std::string_view sql) {
+  SqliteStatement statement(db_, sql);
+  auto run = statement.Start();
+  std::vector<std::string> values;
+  while (run.Step()) values.push_back(run.ColumnBytes(0));
+  return values;
+}
+
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -21,6 +23,8 @@ class SqliteDatabase {
   void Execute(std::string_view sql);
   // Runs a statement that returns one text value, such as a pragma's answer.
   std::string QueryText(std::string_view sql);
+  // Runs a statement and returns the first column of every row, such as a check's report.
+  std::vector<std::string> QueryColumn(std::string_view sql);
 
   sqlite3* handle() const { return db_; }
 

@@ -17,4 +17,16 @@ bool SqliteError::IsTransient() const {
   }
 }
 
+bool SqliteError::IsAccessDenied() const {
+  switch (code_ & 0xff) {
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace engine

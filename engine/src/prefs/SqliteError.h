@@ -13,6 +13,11 @@ class SqliteError : public std::runtime_error {
   // Another connection holds the file, or the machine is short of memory or disk: the file itself may be
   // sound, so it must not be moved aside.
   bool IsTransient() const;
+  // The process may not read or write the file or its folder: the file itself may be sound, so it must
+  // not be moved aside either.
+  bool IsAccessDenied() const;
+
+  int code() const { return code_; }
 
  private:
   int code_;

@@ -2,10 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "MoveStoreAside.h"
+#include "RecoverFromLog.h"
 #include "SqliteDatabase.h"
 #include "SqliteError.h"
 #include "SqliteStatement.h"
@@ -31,21 +40,79 @@ void LogFailure(std::string_view action, const SqliteError& error) {
   Debug::LogError(std::string("Preference store: could not ") + std::string(action) + ": " + error.what());
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+bool MayUse(const std::filesystem::path& path, int mode) {
+  return faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
+}
+
+// SQLite reports missing rights as a file it cannot open, which would look like damage; asking first
+// gives the plain reason, and a store that is only out of reach is never moved aside.
+void CheckAccess(const std::filesystem::path& file) {
+  const std::filesystem::path folder = FolderOf(file);
+  if (!MayUse(folder, W_OK | X_OK)) {
+    const std::string reason = std::strerror(errno);
+    throw std::runtime_error("the data folder " + folder.string() + " is not writable (" + reason + ")");
+  }
+  if (MayUse(file, F_OK) && !MayUse(file, R_OK | W_OK)) {
+    const std::string reason = std::strerror(errno);
+    throw std::runtime_error("the store file is not readable and writable (" + reason + ")");
+  }
+}
+
+// The report of a badly damaged file runs to a hundred lines; the first few tell what happened.
+std::string Summary(const std::vector<std::string>& report) {
+  constexpr std::size_t kShown = 4;
+  std::vector<std::string> lines;
+  for (const std::string& row : report) {
+    for (std::size_t start = 0; start < row.size();) {
+      const std::size_t end = std::min(row.find('\n', start), row.size());
+      if (end > start) lines.push_back(row.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+  std::string summary;
+  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) summary += (i == 0 ? "" : "; ") + lines[i];
+  if (lines.size() > kShown) summary += "; and " + std::to_string(lines.size() - kShown) + " more lines";
+  return summary;
+}
+
+std::vector<std::string> QuickCheck(SqliteDatabase& db, int busyTimeoutMs) {
+  sqlite3_busy_timeout(db.handle(), busyTimeoutMs);
+  return db.QueryColumn("PRAGMA quick_check");
+}
+
 // Opening only reads the header; a real read finds a file that is not a database or is damaged. The
 // check reads without write access: a writing connection would discard a WAL it cannot make sense of,
 // and that WAL may hold the latest commits of a store whose main file was damaged.
-void CheckReadable(const std::filesystem::path& file) {
+void CheckReadable(const std::filesystem::path& file, int busyTimeoutMs) {
+  // Any connection, even a reading one, would delete this log and every row in it.
+  if (HasOnlyItsLog(file)) {
+    throw SqliteError(SQLITE_CORRUPT, "the store file is empty or missing but its write-ahead log is not");
+  }
   if (!std::filesystem::exists(file)) return;
-  SqliteDatabase reader(file, SqliteDatabase::Access::ReadOnly);
-  sqlite3_busy_timeout(reader.handle(), 2000);
-  const std::string integrity = reader.QueryText("PRAGMA quick_check");
-  if (integrity != "ok") throw SqliteError(SQLITE_CORRUPT, "integrity check failed: " + integrity);
+  std::vector<std::string> report;
+  try {
+    SqliteDatabase reader(file, SqliteDatabase::Access::ReadOnly);
+    report = QuickCheck(reader, busyTimeoutMs);
+  } catch (const SqliteError& error) {
+    if (error.code() != SQLITE_READONLY_ROLLBACK) throw;
+    // A hot journal left by a crash in rollback-journal mode: only a writing connection may roll it
+    // back, which restores the last commit. The file is judged after that.
+    SqliteDatabase writer(file, SqliteDatabase::Access::ReadWriteCreate);
+    report = QuickCheck(writer, busyTimeoutMs);
+  }
+  if (report != std::vector<std::string>{"ok"}) {
+    throw SqliteError(SQLITE_CORRUPT, "integrity check failed: " + Summary(report));
+  }
 }
 
-std::unique_ptr<SqliteDatabase> OpenChecked(const std::filesystem::path& file) {
-  CheckReadable(file);
+std::unique_ptr<SqliteDatabase> OpenChecked(const std::filesystem::path& file, int busyTimeoutMs) {
+  CheckReadable(file, busyTimeoutMs);
   auto db = std::make_unique<SqliteDatabase>(file, SqliteDatabase::Access::ReadWriteCreate);
-  sqlite3_busy_timeout(db->handle(), 2000);
+  sqlite3_busy_timeout(db->handle(), busyTimeoutMs);
   // WAL makes a commit one append: a process killed at any moment leaves the last commit whole or absent.
   if (db->QueryText("PRAGMA journal_mode = WAL") != "wal") {
     Debug::LogWarning("Preference store: write-ahead logging is not available here; using a rollback journal.");
@@ -60,7 +127,7 @@ std::unique_ptr<SqliteDatabase> OpenChecked(const std::filesystem::path& file) {
 
 class SqliteKeyValueStore::Connection {
  public:
-  explicit Connection(const std::filesystem::path& file) : db_(OpenChecked(file)) {}
+  Connection(const std::filesystem::path& file, int busyTimeoutMs) : db_(OpenChecked(file, busyTimeoutMs)) {}
 
   std::unique_ptr<SqliteDatabase> db_;
   SqliteStatement select_{db_->handle(), "SELECT value FROM entries WHERE key = ?1 AND type = ?2"};
@@ -72,23 +139,48 @@ class SqliteKeyValueStore::Connection {
   SqliteStatement deleteAll_{db_->handle(), "DELETE FROM entries"};
 };
 
-std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& file,
+                                                               std::chrono::milliseconds busyTimeout) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  const int busyTimeoutMs = static_cast<int>(busyTimeout.count());
+  const auto open = [&] {
+    return std::unique_ptr<SqliteKeyValueStore>(
+        new SqliteKeyValueStore(std::make_unique<Connection>(file, busyTimeoutMs)));
+  };
+  const std::string name = "Preference store " + file.string();
   try {
-    return std::unique_ptr<SqliteKeyValueStore>(new SqliteKeyValueStore(std::make_unique<Connection>(file)));
+    CheckAccess(file);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(name + " cannot be used: " + error.what() + ".");
+  }
+  std::optional<std::filesystem::path> moved;
+  try {
+    return open();
   } catch (const SqliteError& error) {
-    if (error.IsTransient()) {
-      throw std::runtime_error("Preference store " + file.string() + " cannot be used now: " + error.what());
+    if (error.IsTransient()) throw std::runtime_error(name + " cannot be used now: " + error.what());
+    if (error.IsAccessDenied()) throw std::runtime_error(name + " cannot be used: " + error.what());
+    moved = MoveStoreAside(file);
+    if (!moved) throw std::runtime_error(name + " cannot be created: " + error.what());
+    Debug::LogError(name + " could not be read (" + error.what() + "); moved it to " + moved->string() +
+                    " and started a new store.");
+  }
+  std::unique_ptr<SqliteKeyValueStore> store;
+  try {
+    store = open();
+  } catch (const SqliteError& error) {
+    throw std::runtime_error(name + " cannot be created: " + error.what());
+  }
+  if (HasOnlyItsLog(*moved)) {
+    try {
+      const int kept = RecoverFromLog(*moved, *store);
+      Debug::LogWarning(name + ": recovered " + std::to_string(kept) + " entries from the write-ahead log of " +
+                        moved->string() + ".");
+    } catch (const std::exception& error) {
+      Debug::LogError(name + ": nothing could be recovered from the write-ahead log of " + moved->string() + " (" +
+                      error.what() + ").");
     }
-    const std::filesystem::path moved = MoveStoreAside(file);
-    Debug::LogError("Preference store " + file.string() + " could not be read (" + error.what() + "); moved it to " +
-                    moved.string() + " and started a new store.");
   }
-  try {
-    return std::unique_ptr<SqliteKeyValueStore>(new SqliteKeyValueStore(std::make_unique<Connection>(file)));
-  } catch (const SqliteError& error) {
-    throw std::runtime_error("Preference store " + file.string() + " cannot be created: " + error.what());
-  }
+  return store;
 }
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::unique_ptr<Connection> connection)
@@ -118,22 +210,26 @@ std::optional<int> SqliteKeyValueStore::GetInt(std::string_view key) const {
   return std::nullopt;
 }
 
-void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
+bool SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
   try {
     auto run = connection_->upsert_.Start();
     run.BindBytes(1, key).BindText(2, kStringType).BindBytes(3, value).Step();
+    return true;
   } catch (const SqliteError& error) {
     LogFailure("write a string entry", error);
   }
+  return false;
 }
 
-void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
+bool SqliteKeyValueStore::SetInt(std::string_view key, int value) {
   try {
     auto run = connection_->upsert_.Start();
     run.BindBytes(1, key).BindText(2, kIntType).BindInt(3, value).Step();
+    return true;
   } catch (const SqliteError& error) {
     LogFailure("write an int entry", error);
   }
+  return false;
 }
 
 bool SqliteKeyValueStore::HasKey(std::string_view key) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/rendering/Material.h"
 
 namespace engine {
@@ -22,5 +23,12 @@ void Camera::AddPostPass(std::shared_ptr<Material> material) {
 }
 
 void Camera::RemovePostPass(const std::shared_ptr<Material>& material) { std::erase(postPasses_, material); }
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+  type.Field("fieldOfView", &Camera::fieldOfView_)
+      .Field("nearClipPlane", &Camera::near_)
+      .Field("farClipPlane", &Camera::far_)
+      .Field("postPasses", &Camera::postPasses_);
+}
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/core/TypeRegistry.h"
 #include "engine/rendering/Material.h"
 
 namespace engine {
@@ -33,6 +34,10 @@ bool Material::HasFloat(std::string_view name) const {
     if (p.name == name) return true;
   }
   return false;
+}
+
+void Material::Describe(TypeBuilder<Material>& type) {
+  type.Field("shader", &Material::shader_).Field("color", &Material::color_).Field("floats", &Material::floats_);
 }
 
 }  // namespace engine

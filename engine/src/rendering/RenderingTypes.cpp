@@ -1,5 +1,6 @@
 #include "engine/rendering/RenderingTypes.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/Material.h"

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "engine/scene/SceneLoader.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SceneLoader.h"
 
 namespace engine {
 

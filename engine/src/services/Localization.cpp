@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/console/Debug.h"
-#include "engine/scene/LoadContext.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/SceneLoader.h"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include "engine/console/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Text.h"
 
@@ -29,6 +30,10 @@ void LocalizedText::Refresh() {
     return;
   }
   text->SetText(Localization::Instance().Translate(key_));
+}
+
+void LocalizedText::Describe(TypeBuilder<LocalizedText>& type) {
+  type.Field("key", &LocalizedText::key_);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/services/ServicesTypes.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/services/LocalizedText.h"
 
 namespace engine {

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 
@@ -84,11 +86,10 @@ void FieldCodec<Alphamap>::Read(const Json& j, Alphamap& v, LoadContext& ctx) {
   v = Alphamap::Make(width, height, layers, std::move(weights));
 }
 
-Json FieldCodec<Alphamap>::Write(const Alphamap& v, const SaveContext& ctx) {
-  return Json{{"width", v.width},
-              {"height", v.height},
-              {"layers", v.layers},
-              {"weights", FieldCodec<std::vector<float>>::Write(v.weights, ctx)}};
+void FieldCodec<Alphamap>::Write(const Alphamap& v, Json& out, const SaveContext& ctx) {
+  Json weights;
+  FieldCodec<std::vector<float>>::Write(v.weights, weights, ctx);
+  out = Json{{"width", v.width}, {"height", v.height}, {"layers", v.layers}, {"weights", std::move(weights)}};
 }
 
 }  // namespace engine

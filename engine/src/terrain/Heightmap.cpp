@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 
@@ -53,8 +55,10 @@ void FieldCodec<Heightmap>::Read(const Json& j, Heightmap& v, LoadContext& ctx) 
   v.heights = std::move(heights);
 }
 
-Json FieldCodec<Heightmap>::Write(const Heightmap& v, const SaveContext& ctx) {
-  return Json{{"resolution", v.resolution}, {"heights", FieldCodec<std::vector<float>>::Write(v.heights, ctx)}};
+void FieldCodec<Heightmap>::Write(const Heightmap& v, Json& out, const SaveContext& ctx) {
+  Json heights;
+  FieldCodec<std::vector<float>>::Write(v.heights, heights, ctx);
+  out = Json{{"resolution", v.resolution}, {"heights", std::move(heights)}};
 }
 
 }  // namespace engine

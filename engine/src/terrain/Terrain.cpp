@@ -1,6 +1,7 @@
 #include "engine/terrain/Terrain.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
@@ -11,5 +12,9 @@ float Terrain::SampleHeight(Vector3 worldPosition) const {
 }
 
 Vector3 Terrain::GetPosition() const { return transform().position(); }
+
+void Terrain::Describe(TypeBuilder<Terrain>& type) {
+  type.Field("terrainData", &Terrain::terrainData_);
+}
 
 }  // namespace engine

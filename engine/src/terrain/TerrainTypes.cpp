@@ -1,6 +1,6 @@
 #include "engine/terrain/TerrainTypes.h"
 
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/terrain/TerrainData.h"
 #include "engine/terrain/TerrainLayer.h"

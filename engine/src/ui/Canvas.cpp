@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Application.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -39,6 +40,10 @@ void Canvas::ReportDimensionChanges() {
       if (widget->IsActive()) widget->OnRectTransformDimensionsChange();
     }
   }
+}
+
+void Canvas::Describe(TypeBuilder<Canvas>& type) {
+  type.Field("sortingOrder", &Canvas::sortingOrder_);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ObjectApi.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -127,6 +128,10 @@ void EventSystem::Release(PointerEventData& data) {
   data.pointerDrag = nullptr;
   data.dragging = false;
   data.eligibleForClick = false;
+}
+
+void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
+  type.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold_);
 }
 
 }  // namespace engine

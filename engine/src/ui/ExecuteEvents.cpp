@@ -1,8 +1,6 @@
 #include "engine/ui/ExecuteEvents.h"
 
-#include <string>
-
-#include "engine/console/Debug.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -17,8 +15,7 @@ bool ExecuteEvents::TakesEvents(const Component& component) {
 }
 
 void ExecuteEvents::LogFailure(const Component& component, std::string_view step, std::exception_ptr error) {
-  Debug::LogException(
-      "Exception in " + component.typeName() + "." + std::string(step) + " on '" + component.name() + "'", error);
+  World::Current().callbacks().Report(component, step, error);
 }
 
 }  // namespace engine

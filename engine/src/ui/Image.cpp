@@ -1,3 +1,4 @@
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>

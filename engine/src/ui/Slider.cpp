@@ -1,6 +1,11 @@
 #include "engine/ui/Slider.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace engine {
 
@@ -64,6 +69,26 @@ void Slider::UpdateVisuals() {
     handle->SetAnchorMin({at, handle->anchorMin().y});
     handle->SetAnchorMax({at, handle->anchorMax().y});
   }
+}
+
+void Slider::OnPointerDown(PointerEventData& eventData) { SetValueAt(eventData.position); }
+
+void Slider::OnDrag(PointerEventData& eventData) { SetValueAt(eventData.position); }
+
+void Slider::SetValueAt(Vector2 screenPoint) {
+  if (!IsInteractable()) return;
+  // The handle's and the fill's anchors are fractions of their parent's width, so a point that
+  // far along that parent is the value that puts the handle under it.
+  const RectTransform* moved = handleRect_.get() != nullptr ? handleRect_.get() : fillRect_.get();
+  const Transform* parent = moved != nullptr ? moved->transform().parent() : nullptr;
+  const RectTransform* area = parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  // Without either, the slider's own rectangle is the track.
+  if (area == nullptr) area = gameObject().GetComponent<RectTransform>();
+  if (area == nullptr) return;
+  const Rect travel = area->screenRect();
+  if (travel.width <= 0.0f) return;
+  const float at = std::clamp((screenPoint.x - travel.x) / travel.width, 0.0f, 1.0f);
+  SetValue(minValue_ + at * (maxValue_ - minValue_));
 }
 
 void Slider::Describe(TypeBuilder<Slider>& type) {

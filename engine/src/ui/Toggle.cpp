@@ -1,3 +1,4 @@
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
@@ -10,6 +11,11 @@ void Toggle::SetIsOn(bool value) {
 
 void Toggle::OnPointerClick(PointerEventData& /*eventData*/) {
   if (IsInteractable()) SetIsOn(!isOn_);
+}
+
+void Toggle::Describe(TypeBuilder<Toggle>& type) {
+  DescribeSelectable(type);
+  type.Field("isOn", &Toggle::isOn_).Field("onValueChanged", &Toggle::onValueChanged_);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/ui/UiTypes.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/gui/GuiTypes.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -45,6 +46,13 @@ void VerticalLayoutGroup::Arrange() {
     row.SetAnchoredPosition({left + row.pivot().x * width, -top - (1.0f - row.pivot().y) * heights[i]});
     top += heights[i] + spacing_;
   }
+}
+
+void VerticalLayoutGroup::Describe(TypeBuilder<VerticalLayoutGroup>& type) {
+  type.Field("padding", &VerticalLayoutGroup::padding_)
+      .Field("spacing", &VerticalLayoutGroup::spacing_)
+      .Field("childAlignment", &VerticalLayoutGroup::childAlignment_)
+      .Field("childControlWidth", &VerticalLayoutGroup::childControlWidth_);
 }
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/LoadContext.h"
-#include "engine/scene/SceneLoadError.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/SceneLoadError.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/web/AssetBundleFormat.h"
 #include "engine/web/ContentDecodeError.h"
 

@@ -78,6 +78,11 @@ WebLink WebLink::Parse(std::string_view url) {
   return {};
 }
 
+bool WebLink::IsDowngrade(std::string_view from, std::string_view location) {
+  // A relative or scheme-relative location keeps the scheme it came from.
+  return StartsWithNoCase(from, "https:") && StartsWithNoCase(location, "http:");
+}
+
 std::string WebLink::LastSegment(std::string_view url) {
   url = WithoutQueryOrFragment(url);
   const std::size_t slash = url.find_last_of('/');

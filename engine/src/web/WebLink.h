@@ -17,6 +17,10 @@ struct WebLink {
   // The last path segment, without query or fragment: what the content is named after.
   static std::string LastSegment(std::string_view url);
 
+  // Whether following a redirect from `from` to `location` (a Location header's value, absolute
+  // or relative) would leave https for plain http.
+  static bool IsDowngrade(std::string_view from, std::string_view location);
+
   Kind kind = Kind::Unsupported;
   std::filesystem::path file;  // LocalFile only
 };

@@ -17,8 +17,8 @@ std::vector<std::pair<World*, WebRequestSystem*>>& Registry() {
 
 }  // namespace
 
-WebRequestSystem::WebRequestSystem(World& world, WebRequestTimeouts timeouts)
-    : world_(world), transfers_(std::make_unique<WebTransfers>(timeouts)) {
+WebRequestSystem::WebRequestSystem(World& world, WebRequestLimits limits)
+    : world_(world), transfers_(std::make_unique<WebTransfers>(limits)) {
   for (const auto& entry : Registry()) {
     if (entry.first == &world) throw std::logic_error("This world has a web request system already.");
   }

@@ -3,6 +3,7 @@
 // only ever asked to do what it can without waiting, and local files read whole.
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ class WebRequest;
 
 class WebTransfers {
  public:
-  explicit WebTransfers(WebRequestTimeouts timeouts);
+  explicit WebTransfers(WebRequestLimits limits);
   ~WebTransfers();
   WebTransfers(const WebTransfers&) = delete;
   WebTransfers& operator=(const WebTransfers&) = delete;
@@ -33,8 +34,10 @@ class WebTransfers {
   struct Transfer;
   struct Outcome;
   void Finish(std::unique_ptr<Transfer> transfer, const Outcome& outcome);
+  // The whole file into `body`, or the failure into `outcome`.
+  void ReadLocalFile(const std::filesystem::path& file, std::string& body, Outcome& outcome) const;
 
-  WebRequestTimeouts timeouts_;
+  WebRequestLimits limits_;
   void* multi_;  // CURLM, kept out of the header
   std::vector<std::unique_ptr<Transfer>> transfers_;
 };

@@ -1,6 +1,7 @@
 #include "DrawListWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -29,6 +30,36 @@ void DrawListWriter::Picture(Rect box, GLuint texture, Vector2 uvMin, Vector2 uv
   }
   list_.AddImage(TextureId(texture), {box.x, box.y}, {box.xMax(), box.yMax()}, {uvMin.x, uvMin.y}, {uvMax.x, uvMax.y},
                  Packed(color));
+}
+
+void DrawListWriter::SlicedPicture(Rect box, GLuint texture, Vector2 pictureSize, const RectOffset& border, Color color) {
+  if (pictureSize.x <= 0.0f || pictureSize.y <= 0.0f) {
+    Picture(box, texture, {0, 0}, {1, 1}, color);
+    return;
+  }
+  // One axis at a time: where the box is cut, and where the picture is.
+  struct Cuts {
+    std::array<float, 4> at;
+    std::array<float, 4> uv;
+  };
+  const auto cut = [](float start, float length, int low, int high, float picture) {
+    low = std::max(low, 0);
+    high = std::max(high, 0);
+    const auto edges = static_cast<float>(low + high);
+    const float scale = edges > length ? length / edges : 1.0f;
+    return Cuts{{start, start + static_cast<float>(low) * scale, start + length - static_cast<float>(high) * scale,
+                 start + length},
+                {0.0f, static_cast<float>(low) / picture, 1.0f - static_cast<float>(high) / picture, 1.0f}};
+  };
+  const Cuts x = cut(box.x, box.width, border.left, border.right, pictureSize.x);
+  const Cuts y = cut(box.y, box.height, border.top, border.bottom, pictureSize.y);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Rect part{x.at[column], y.at[row], x.at[column + 1] - x.at[column], y.at[row + 1] - y.at[row]};
+      if (part.width <= 0.0f || part.height <= 0.0f) continue;
+      Picture(part, texture, {x.uv[column], y.uv[row]}, {x.uv[column + 1], y.uv[row + 1]}, color);
+    }
+  }
 }
 
 void DrawListWriter::TurnedPicture(Rect box, float radians, GLuint texture, Color color) {
@@ -80,6 +111,8 @@ void DrawListWriter::Fan(Rect box, const std::vector<Vector2>& unitFan, GLuint t
 void DrawListWriter::Label(Rect box, std::string_view text, std::string_view family, float size, Color color,
                            TextAnchor alignment, bool wrap) {
   if (text.empty() || size <= 0.0f || color.a <= 0.0f) return;
+  // A text whose letters are not baked yet waits a frame for them rather than show stand-in marks.
+  if (!fonts_.Holds(family, text)) return;
   const ImFont& face = fonts_.Face(family, size);
   const ImU32 packed = Packed(color);
   for (const TextLine& line : LayOutText(face, size, text, box, alignment, wrap)) {

@@ -7,6 +7,7 @@
 
 #include "FontLibrary.h"
 #include "Gl.h"
+#include "engine/gui/RectOffset.h"
 #include "engine/gui/TextAnchor.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -22,6 +23,10 @@ class DrawListWriter {
 
   void Rectangle(Rect box, Color color);
   void Picture(Rect box, GLuint texture, Vector2 uvMin, Vector2 uvMax, Color color);
+  // A picture of `pictureSize` pixels stretched over the box in nine parts: the corners keep
+  // their size, the edges stretch along their length and the middle both ways. Borders wider
+  // than the box shrink in proportion.
+  void SlicedPicture(Rect box, GLuint texture, Vector2 pictureSize, const RectOffset& border, Color color);
   // The picture turned clockwise about the box's centre.
   void TurnedPicture(Rect box, float radians, GLuint texture, Color color);
   // A fan given in the box's unit square (y up), textured over the box from uvMin to uvMax.

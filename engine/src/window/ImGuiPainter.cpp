@@ -10,8 +10,8 @@
 
 namespace engine {
 
-ImGuiPainter::ImGuiPainter(const std::filesystem::path& fontFolder, const std::filesystem::path& resourcesFolder)
-    : fonts_(fontFolder), textures_(resourcesFolder) {
+ImGuiPainter::ImGuiPainter(std::vector<std::filesystem::path> fontFolders, const std::filesystem::path& resourcesFolder)
+    : fonts_(std::move(fontFolders)), textures_(resourcesFolder) {
   context_ = ImGui::CreateContext(&fonts_.atlas());
   ImGui::SetCurrentContext(context_);
   ImGuiIO& io = ImGui::GetIO();
@@ -32,7 +32,7 @@ ImGuiPainter::~ImGuiPainter() {
 
 void ImGuiPainter::Paint(int width, int height, const GuiPass* overlay) {
   ImGui::SetCurrentContext(context_);
-  // Families first asked for last frame join the atlas now, between frames, as the library needs.
+  // Families and letters first asked for last frame join the atlas now, between frames, as the library needs.
   if (fonts_.Rebuild()) {
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();

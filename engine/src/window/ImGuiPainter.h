@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "FontLibrary.h"
 #include "TextureLibrary.h"
@@ -16,7 +17,7 @@ namespace engine {
 class ImGuiPainter {
  public:
   // Throws WindowError when the default font is missing or the back end cannot start.
-  ImGuiPainter(const std::filesystem::path& fontFolder, const std::filesystem::path& resourcesFolder);
+  ImGuiPainter(std::vector<std::filesystem::path> fontFolders, const std::filesystem::path& resourcesFolder);
   ~ImGuiPainter();
   ImGuiPainter(const ImGuiPainter&) = delete;
   ImGuiPainter& operator=(const ImGuiPainter&) = delete;

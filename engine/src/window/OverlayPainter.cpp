@@ -34,7 +34,8 @@ void OverlayPainter::PaintStyled(const GuiCall& call, const GUIStyleState& state
   if (background) {
     // A background whose picture file is missing shows nothing rather than hide the text.
     if (const GLuint texture = textures_.Find(*background); texture != 0) {
-      out_.Picture(call.rect, texture, {0, 0}, {1, 1}, Color::white());
+      const Vector2 size{static_cast<float>(background->width()), static_cast<float>(background->height())};
+      out_.SlicedPicture(call.rect, texture, size, style.border, Color::white());
     }
   }
   const RectOffset& p = style.padding;

@@ -57,7 +57,7 @@ class Window::Impl {
     // Pacing is the frame loop's, so swaps never wait for the display.
     SDL_GL_SetSwapInterval(0);
     renderer_ = std::make_unique<SceneRenderer>();
-    painter_ = std::make_unique<ImGuiPainter>(options_.fontFolder, world.assetsDir() / "Resources");
+    painter_ = std::make_unique<ImGuiPainter>(options_.fontFolders, world.assetsDir() / "Resources");
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);

@@ -9,9 +9,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/console/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/resources/Resources.h"
 
 using engine::Animator;
 using engine::AnimatorController;

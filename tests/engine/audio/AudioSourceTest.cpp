@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
@@ -14,9 +16,9 @@
 #include "engine/console/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/scene/SceneLoader.h"
 
 using engine::AudioClip;
 using engine::AudioSource;

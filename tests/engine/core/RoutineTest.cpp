@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
+#include "engine/core/SceneManager.h"
 
 using ::testing::ElementsAre;
 using namespace coretest;
@@ -176,4 +177,45 @@ TEST_F(InvokeTest, DelayedAndRepeatedCallsRunOnScaledTimeAndEndWithTheirComponen
   for (int i = 0; i < 12; ++i) Frame();
   EXPECT_EQ(pings(), 0);
   EXPECT_THROW(engine::GameObject::Create("Q").AddComponent<Recorder>().Invoke("Nope", 1.0f), std::invalid_argument);
+}
+
+TEST_F(RoutineTest, SceneTeardownEndsTheRoutinesOfEveryDestroyedBehaviourAndOnlyThose) {
+  // Counts coroutine frames alive: a frame ended by its owner's destroy is freed with it.
+  struct Alive {
+    int& count;
+    explicit Alive(int& c) : count(c) { ++count; }
+    ~Alive() { --count; }
+  };
+  int alive = 0;
+  int ticks = 0;
+  auto ticker = [](int& aliveCount, int& tickCount) -> engine::Routine {
+    Alive guard(aliveCount);
+    for (;;) {
+      co_await engine::NextFrame{};
+      ++tickCount;
+    }
+  };
+  for (int i = 0; i < 50; ++i) {
+    auto& b = engine::GameObject::Create("Doomed").AddComponent<Host>();
+    b.StartCoroutine(ticker(alive, ticks));
+    b.StartCoroutine(ticker(alive, ticks));
+  }
+  auto& keeper = engine::GameObject::Create("Keeper").AddComponent<Host>();
+  engine::DontDestroyOnLoad(&keeper.gameObject());
+  int keeperTicks = 0;
+  keeper.StartCoroutine(ticker(alive, keeperTicks));
+  host->StartCoroutine(ticker(alive, ticks));  // the fixture's host lives in the loaded scene
+  Frame();
+  EXPECT_EQ(alive, 102);
+
+  engine::SceneManager::LoadScene("Second");
+  Frame();
+  EXPECT_EQ(alive, 1);
+  EXPECT_EQ(engine::World::Current().routines().count(), 1u);
+  const int ticksAfterLoad = ticks;
+  Frame();
+  EXPECT_EQ(ticks, ticksAfterLoad);
+  EXPECT_EQ(keeperTicks, 3);
+  world.reset();  // while the counters the last frame points at still exist
+  EXPECT_EQ(alive, 0);
 }

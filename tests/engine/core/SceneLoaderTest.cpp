@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "WorldFixture.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Resources.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneLoadError.h"
 #include "engine/core/SceneManager.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/SceneLoadError.h"
-#include "engine/scene/SceneLoader.h"
+#include "WorldFixture.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

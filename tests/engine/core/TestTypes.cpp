@@ -1,3 +1,4 @@
+#include "engine/core/TypeRegistry.h"
 #include "TestTypes.h"
 
 namespace coretest {
@@ -23,6 +24,11 @@ void Recorder::Describe(engine::TypeBuilder<Recorder>& type) {
 void Recorder::Update() {
   Note("Update");
   if (auto call = std::exchange(onNextUpdate, nullptr)) call(*this);
+}
+
+void Recorder::OnDestroy() {
+  Note("OnDestroy");
+  if (onDestroy) onDestroy(*this);
 }
 
 void RegisterTestTypes() {

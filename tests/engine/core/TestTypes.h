@@ -1,15 +1,16 @@
 #pragma once
 // Components and assets the core tests load from data.
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/core/SceneEvent.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace coretest {
 
@@ -26,7 +27,7 @@ class Recorder : public engine::Behaviour {
   void Update() override;
   void LateUpdate() override { Note("LateUpdate"); }
   void OnDisable() override { Note("OnDisable"); }
-  void OnDestroy() override { Note("OnDestroy"); }
+  void OnDestroy() override;
   void Ping() { Note("Ping"); }
   void SetCount(int value) { count = value; }
 
@@ -40,6 +41,8 @@ class Recorder : public engine::Behaviour {
   engine::SceneEvent<int> onCount;
   // Run once inside the next Update, then cleared.
   std::function<void(Recorder&)> onNextUpdate;
+  // Run inside OnDestroy, after the journal entry.
+  std::function<void(Recorder&)> onDestroy;
 
  private:
   void Note(const char* step) { Journal().push_back(name() + "." + step); }

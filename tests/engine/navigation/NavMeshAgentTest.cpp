@@ -114,6 +114,46 @@ TEST_F(Agents, DisablingTakesAnAgentOutOfTheCrowd) {
   EXPECT_TRUE(agent.isOnNavMesh());
 }
 
+struct BrakingCase {
+  const char* name;
+  bool autoBraking;
+  float stoppingDistance;
+};
+
+class Braking : public NavigationTest, public ::testing::WithParamInterface<BrakingCase> {};
+
+TEST_P(Braking, WithoutAutoBrakingAnAgentKeepsItsSpeedUpToItsStoppingDistance) {
+  const BrakingCase& c = GetParam();
+  Bake();
+  engine::NavMeshAgent& agent = Agent({5, 0, 5});
+  agent.SetAutoBraking(c.autoBraking);
+  agent.SetStoppingDistance(c.stoppingDistance);
+  ASSERT_TRUE(agent.SetDestination({20, 0, 5}));
+  // The speed in the last frame before the way left falls to the stopping distance.
+  float speedBefore = -1.0f;
+  for (int frame = 0; frame < 600 && speedBefore < 0.0f; ++frame) {
+    const float speed = agent.velocity().magnitude();
+    Frames(1);
+    if (agent.hasPath() && agent.remainingDistance() <= c.stoppingDistance + 0.1f) speedBefore = speed;
+  }
+  ASSERT_GE(speedBefore, 0.0f) << "never came near";
+  if (c.autoBraking) {
+    EXPECT_LT(speedBefore, 0.8f * agent.speed()) << "slows down before the end";
+  } else {
+    EXPECT_GT(speedBefore, 0.95f * agent.speed());
+  }
+  Frames(300);
+  EXPECT_LT(agent.velocity().magnitude(), 0.05f) << "comes to rest and stays";
+  const float braking = agent.speed() * agent.speed() / (2.0f * agent.acceleration());
+  EXPECT_LT(Flat(agent.transform().position(), {20, 0, 5}), c.stoppingDistance + braking + 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Braking,
+                         ::testing::Values(BrakingCase{"OnStoppingAtTheEnd", true, 0.0f},
+                                           BrakingCase{"OffStoppingAtTheEnd", false, 0.0f},
+                                           BrakingCase{"OffStoppingShortOfTheEnd", false, 0.6f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct StandStillCase {
   const char* name;
   bool stopped;

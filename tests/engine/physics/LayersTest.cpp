@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "PhysicsFixture.h"
+#include "engine/core/SceneLoadError.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/LayerSettings.h"
-#include "engine/scene/SceneLoadError.h"
+#include "PhysicsFixture.h"
 
 namespace physicstest {
 namespace {

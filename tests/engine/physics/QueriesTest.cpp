@@ -59,6 +59,16 @@ struct TriggerCase {
 
 class TriggerChoice : public PhysicsTest, public ::testing::WithParamInterface<TriggerCase> {};
 
+TEST_F(Queries, AWorldsQueriesSeeTriggersUntilItIsToldOtherwise) {
+  Box("Zone", {0, 0, 5}, {2, 2, 1}).GetComponent<engine::Collider>()->SetIsTrigger(true);
+  EXPECT_TRUE(physics->queriesHitTriggers());
+  EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+  physics->SetQueriesHitTriggers(false);
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+  EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, Physics::DefaultRaycastLayers,
+                               QueryTriggerInteraction::Collide));
+}
+
 TEST_P(TriggerChoice, DecidesWhetherQueriesSeeTriggers) {
   const TriggerCase& c = GetParam();
   Box("Zone", {0, 0, 5}, {2, 2, 1}).GetComponent<engine::Collider>()->SetIsTrigger(true);

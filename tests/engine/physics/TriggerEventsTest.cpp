@@ -45,7 +45,9 @@ TEST_F(TriggerEvents, BallFallingThroughEntersStaysAndExitsOnBothSides) {
 }
 
 TEST_F(TriggerEvents, TriggerCreatedInsideAColliderEntersAtTheFirstStep) {
-  Listen(Box("Wall", {0, 0, 0}, {4, 4, 4}));
+  engine::GameObject& wall = Box("Wall", {0, 0, 0}, {4, 4, 4});
+  wall.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+  Listen(wall);
   Steps(1);
   Listen(MakeTrigger(Box("Probe", {0, 0, 0}, {1, 1, 1})));
   Steps(1);
@@ -58,12 +60,63 @@ TEST_F(TriggerEvents, TriggerCreatedInsideAColliderEntersAtTheFirstStep) {
   EXPECT_EQ(second, (std::vector<std::string>{"Probe: TriggerStay Wall", "Wall: TriggerStay Probe"}));
 }
 
-TEST_F(TriggerEvents, TwoTriggersDoNotReportEachOther) {
-  Listen(MakeTrigger(Box("A", {0, 0, 0}, {2, 2, 2})));
-  Listen(MakeTrigger(Box("B", {0.5f, 0, 0}, {2, 2, 2})));
-  Steps(3);
-  EXPECT_TRUE(Take().empty());
+enum class Carrier { Nothing, KinematicBody, DynamicBody };
+
+struct SideOf {
+  bool trigger;
+  Carrier carrier;
+};
+
+struct TriggerPairCase {
+  const char* name;
+  SideOf a;
+  SideOf b;
+  bool reports;
+};
+
+class TriggerPairs : public PhysicsTest, public ::testing::WithParamInterface<TriggerPairCase> {
+ protected:
+  void Make(const std::string& name, engine::Vector3 position, SideOf side) {
+    engine::GameObject& object = Box(name, position, {2, 2, 2});
+    object.GetComponent<engine::Collider>()->SetIsTrigger(side.trigger);
+    if (side.carrier != Carrier::Nothing) {
+      auto& body = object.AddComponent<engine::Rigidbody>();
+      body.SetIsKinematic(side.carrier == Carrier::KinematicBody);
+      body.SetUseGravity(false);
+    }
+    Listen(object);
+  }
+};
+
+TEST_P(TriggerPairs, ATriggerReportsWhenEitherSideHasABody) {
+  Make("A", {0, 0, 0}, GetParam().a);
+  Make("B", {0.5f, 0, 0}, GetParam().b);
+  Steps(1);
+  auto heard = Take();
+  std::sort(heard.begin(), heard.end());
+  if (GetParam().reports) {
+    EXPECT_EQ(heard, (std::vector<std::string>{"A: TriggerEnter B", "B: TriggerEnter A"}));
+  } else {
+    EXPECT_EQ(heard, std::vector<std::string>{});
+  }
 }
+
+constexpr SideOf kTrigger{true, Carrier::Nothing};
+constexpr SideOf kSolid{false, Carrier::Nothing};
+constexpr SideOf kKinematicTrigger{true, Carrier::KinematicBody};
+constexpr SideOf kKinematicSolid{false, Carrier::KinematicBody};
+constexpr SideOf kDynamicTrigger{true, Carrier::DynamicBody};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TriggerPairs,
+    ::testing::Values(TriggerPairCase{"TriggerAndSolidWithoutBodies", kTrigger, kSolid, false},
+                      TriggerPairCase{"TwoTriggersWithoutBodies", kTrigger, kTrigger, false},
+                      TriggerPairCase{"TriggerAndKinematicSolid", kTrigger, kKinematicSolid, true},
+                      TriggerPairCase{"KinematicTriggerAndSolid", kKinematicTrigger, kSolid, true},
+                      TriggerPairCase{"KinematicTriggerAndTrigger", kKinematicTrigger, kTrigger, true},
+                      TriggerPairCase{"TwoKinematicTriggers", kKinematicTrigger, kKinematicTrigger, true},
+                      TriggerPairCase{"DynamicTriggerAndTrigger", kDynamicTrigger, kTrigger, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerEvents, ReportsReachTheObjectOfTheBodyAColliderMovesWith) {
   Listen(MakeTrigger(Box("Zone", {0, 0, 0}, {4, 4, 4})));
@@ -135,7 +188,9 @@ TEST_F(TriggerEvents, AColliderTakingAFreedPlaceInsideAReportDoesNotHearTheRestO
   };
   auto& zone = MakeTrigger(Box("Zone", {0, 0, 0}, {4, 4, 4}));
   zone.AddComponent<Replace>().log = &log;
-  Listen(Box("Visitor", {0, 0, 0}, {1, 1, 1}));
+  engine::GameObject& visitor = Box("Visitor", {0, 0, 0}, {1, 1, 1});
+  visitor.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+  Listen(visitor);
   Steps(1);
   EXPECT_EQ(Take(), (std::vector<std::string>{"Visitor: TriggerEnter Zone"}));
 }
@@ -155,13 +210,23 @@ TEST_F(TriggerEvents, AThrowingHandlerIsLoggedAndTheOthersStillHear) {
   EXPECT_NE(errors[0].find("OnTriggerEnter on 'Zone': boom"), std::string::npos) << errors[0];
 }
 
-TEST_F(TriggerEvents, AStaticTriggerMovedByItsTransformMeetsAStaticWall) {
-  Listen(Box("Wall", {10, 0, 0}, {1, 4, 4}));
-  auto& knife = MakeTrigger(Box("Knife", {0, 0, 0}, {0.2f, 0.2f, 0.2f}));
+TEST_F(TriggerEvents, ATriggerOnAKinematicBodyMovedByItsTransformMeetsATriggerWithoutOne) {
+  // A pull zone carried by the player sweeping over a pickup that is itself a trigger.
+  Listen(MakeTrigger(Box("Pickup", {10, 0, 0}, {0.5f, 0.5f, 0.5f})));
+  engine::GameObject& player = Object("Player", {0, 0, 0});
+  player.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+  engine::GameObject& pull = Object("Pull", {0, 0, 0});
+  pull.transform().SetParent(&player.transform());
+  pull.AddComponent<engine::SphereCollider>().SetRadius(2.0f);
+  MakeTrigger(pull);
+  Listen(pull);
   Steps(1);
-  knife.transform().SetPosition({10, 0, 0});
+  EXPECT_TRUE(Take().empty());
+  player.transform().SetPosition({9, 0, 0});
   Steps(1);
-  EXPECT_EQ(Take(), (std::vector<std::string>{"Wall: TriggerEnter Knife"}));
+  auto heard = Take();
+  std::sort(heard.begin(), heard.end());
+  EXPECT_EQ(heard, (std::vector<std::string>{"Pickup: TriggerEnter Pull", "Pull: TriggerEnter Pickup"}));
 }
 
 }  // namespace

@@ -4,14 +4,16 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/RenderingTypes.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/SceneLoader.h"
 
 using engine::Color;
 using engine::Material;

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/scene/SceneLoadError.h"
+#include "engine/core/SceneLoadError.h"
 #include "engine/services/AdNetworkSettings.h"
 #include "support/TemporaryFolder.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/scene/SceneLoadError.h"
+#include "engine/core/SceneLoadError.h"
 #include "engine/services/Localization.h"
 #include "support/ConsoleLines.h"
 

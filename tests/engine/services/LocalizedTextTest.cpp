@@ -3,9 +3,11 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/services/Localization.h"
 #include "engine/services/LocalizedText.h"
 #include "engine/services/ServicesTypes.h"
@@ -83,7 +85,7 @@ TEST_F(LocalizedTextTest, DestroyedSceneLeavesNoListenerBehind) {
 
 TEST_F(LocalizedTextTest, SceneDataNamesTheKey) {
   Localization::Instance().SetCurrentLanguage("Russian");
-  const auto document = engine::Json::parse(R"({"objects": [{"id": 1, "name": "Play button label", "components": [
+  const auto document = nlohmann::json::parse(R"({"objects": [{"id": 1, "name": "Play button label", "components": [
       {"id": 2, "type": "Text", "fields": {"text": "placeholder"}},
       {"id": 3, "type": "LocalizedText", "fields": {"key": "menu.play"}}]}]})");
   world->AdoptAndActivate(world->activeScene(), engine::SceneLoader::Load(document, "test scene"));

@@ -6,9 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneLoadError.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/SceneLoadError.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/terrain/TerrainData.h"
 #include "engine/terrain/TerrainTypes.h"

@@ -164,6 +164,55 @@ TEST_F(SliderTest, NarrowingTheRangeClampsAndNotifies) {
   EXPECT_EQ(heard, std::vector<float>{0.5f});
 }
 
+// A slider whose handle travels in an area inset 10 pixels from each end: the pointer's place in
+// that area, not in the whole slider, is the value.
+class SliderPointerTest : public UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    engine::GameObject& object = Widget("Slider", {100, 100, 200, 20});
+    slider = &object.AddComponent<engine::Slider>();
+    engine::GameObject& area = Widget("HandleArea", {110, 100, 180, 20}, &object);
+    auto& handle = *Widget("Handle", {110, 100, 10, 20}, &area).GetComponent<engine::RectTransform>();
+    slider->SetHandleRect(&handle);
+    slider->SetMaxValue(10);
+    slider->onValueChanged().AddListener([this](float v) { heard.push_back(v); });
+  }
+
+  engine::Slider* slider = nullptr;
+  std::vector<float> heard;
+};
+
+TEST_F(SliderPointerTest, PressAndDragSetTheValueUnderThePointerWithinTheRange) {
+  Down(-1, {155, 110});  // a quarter along the area
+  Frame();
+  MoveTo(-1, {245, 130});  // three quarters along, above the slider: the drag stays with it
+  Frame();
+  MoveTo(-1, {500, 110});  // past the right end
+  Frame();
+  MoveTo(-1, {20, 110});  // past the left end
+  Frame();
+  Up(-1);
+  Frame();
+  EXPECT_EQ(heard, (std::vector<float>{2.5f, 7.5f, 10.0f, 0.0f}));
+  EXPECT_EQ(slider->handleRect()->anchorMin().x, 0.0f);
+  // Once released, a pointer passing over it changes nothing.
+  Down(-1, {600, 400});
+  Frame();
+  MoveTo(-1, {200, 110});
+  Frame();
+  EXPECT_EQ(slider->value(), 0.0f);
+}
+
+TEST_F(SliderPointerTest, NonInteractableSliderIgnoresPressAndDrag) {
+  slider->SetInteractable(false);
+  Down(-1, {155, 110});
+  Frame();
+  MoveTo(-1, {245, 110});
+  Frame();
+  EXPECT_THAT(heard, IsEmpty());
+}
+
 // --- images ---
 
 struct FillCase {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Behaviour.h"
@@ -47,6 +49,11 @@ class WebRequestTest : public ::testing::Test {
   void Finish(const std::shared_ptr<engine::WebRequest>& request) {
     request->SendWebRequest();
     web_test::StepUntil(world, [&] { return request->isDone(); });
+  }
+
+  void Limit(engine::WebRequestLimits limits) {
+    web.reset();
+    web = std::make_unique<engine::WebRequestSystem>(world, limits);
   }
 
   engine::World world{{.assetsDir = kDataDir}};
@@ -100,13 +107,97 @@ TEST_F(WebRequestTest, AnUnreachableServerIsAConnectionError) {
 }
 
 TEST_F(WebRequestTest, AServerThatNeverAnswersEndsAsAConnectionError) {
-  web.reset();
-  web = std::make_unique<engine::WebRequestSystem>(world, engine::WebRequestTimeouts{.stallSeconds = 1});
+  Limit({.stallSeconds = 1});
   server.Hold("/silent");
   auto request = AssetBundleWebRequest::Get(server.Link("/silent"));
   Finish(request);
   EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
   EXPECT_EQ(web->activeCount(), 0u);
+}
+
+// Keeps the body exactly as it was handed over.
+class RawWebRequest final : public engine::WebRequest {
+ public:
+  static std::shared_ptr<RawWebRequest> Get(std::string url) {
+    return std::shared_ptr<RawWebRequest>(new RawWebRequest(std::move(url)));
+  }
+  std::string body;
+
+ private:
+  explicit RawWebRequest(std::string url) : WebRequest(std::move(url)) {}
+  void Decode(std::string_view received) override { body = received; }
+};
+
+constexpr std::size_t kSmallLimit = 1 << 20;
+
+struct SizedBody {
+  const char* what;
+  std::size_t bytes;
+  bool declareLength;
+  WebRequestResult result;
+};
+
+class WebRequestBodyLimit : public WebRequestTest, public ::testing::WithParamInterface<SizedBody> {};
+
+TEST_P(WebRequestBodyLimit, RefusesABodyOverItAsSoonAsItPassesIt) {
+  Limit({.maxBodyBytes = kSmallLimit});
+  server.ServeFiller("/filler", GetParam().bytes, GetParam().declareLength);
+  auto request = RawWebRequest::Get(server.Link("/filler"));
+  Finish(request);
+  ASSERT_EQ(request->result(), GetParam().result) << request->error();
+  if (GetParam().result == WebRequestResult::Success) {
+    EXPECT_EQ(request->body.size(), GetParam().bytes);
+  } else {
+    EXPECT_NE(request->error().find(std::to_string(kSmallLimit)), std::string::npos) << request->error();
+  }
+  // The client stopped reading at the limit: the socket buffers take a few megabytes more, never
+  // the rest of the body.
+  EXPECT_LT(server.bodyBytesSent(), std::size_t{32} << 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WebRequestBodyLimit,
+    ::testing::Values(SizedBody{"DeclaredAtTheLimit", kSmallLimit, true, WebRequestResult::Success},
+                      SizedBody{"DeclaredOneByteOver", kSmallLimit + 1, true, WebRequestResult::DataProcessingError},
+                      SizedBody{"DeclaredHuge", std::size_t{1} << 30, true, WebRequestResult::DataProcessingError},
+                      SizedBody{"UndeclaredAtTheLimit", kSmallLimit, false, WebRequestResult::Success},
+                      SizedBody{"UndeclaredOneByteOver", kSmallLimit + 1, false, WebRequestResult::DataProcessingError},
+                      SizedBody{"UndeclaredHuge", std::size_t{1} << 30, false, WebRequestResult::DataProcessingError}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(WebRequestTest, ALocalFileOverTheLimitIsRefusedUnread) {
+  const std::size_t size = std::filesystem::file_size(kDataDir + "/tone.wav");
+  Limit({.maxBodyBytes = size - 1});
+  auto over = RawWebRequest::Get(kDataDir + "/tone.wav");
+  Finish(over);
+  EXPECT_EQ(over->result(), WebRequestResult::DataProcessingError);
+  Limit({.maxBodyBytes = size});
+  auto at = RawWebRequest::Get(kDataDir + "/tone.wav");
+  Finish(at);
+  EXPECT_EQ(at->result(), WebRequestResult::Success) << at->error();
+  EXPECT_EQ(at->body.size(), size);
+}
+
+TEST_F(WebRequestTest, ACompressedBodyIsHandedOverAsItCame) {
+  // A megabyte of zeros in a kilobyte: unpacked, it would pass the limit.
+  const std::string packed = ReadTestFile("megabyte-of-zeros.gz");
+  ASSERT_FALSE(packed.empty());
+  Limit({.maxBodyBytes = 64 * 1024});
+  server.Serve("/packed", 200, packed, {"Content-Encoding: gzip"});
+  auto request = RawWebRequest::Get(server.Link("/packed"));
+  Finish(request);
+  ASSERT_EQ(request->result(), WebRequestResult::Success) << request->error();
+  EXPECT_EQ(request->body.size(), packed.size());
+  EXPECT_TRUE(request->body == packed);
+}
+
+TEST_F(WebRequestTest, FollowsRedirectsThatStayOnHttp) {
+  server.Serve("/moved", 302, "", {"Location: " + server.Link("/sounds")});
+  server.Serve("/moved-relative", 301, "", {"Location: /moved"});
+  auto request = AssetBundleWebRequest::Get(server.Link("/moved-relative"));
+  Finish(request);
+  ASSERT_EQ(request->result(), WebRequestResult::Success) << request->error();
+  EXPECT_TRUE(request->assetBundle()->Contains("Hit"));
 }
 
 TEST_F(WebRequestTest, DecodesAClipOverHttpOnlyAsItsOwnType) {

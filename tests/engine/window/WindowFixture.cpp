@@ -28,12 +28,12 @@ class OpenDisplay : public ::testing::Environment {
 
 }  // namespace
 
-void WindowFixture::Open(bool mobile) {
+void WindowFixture::Open(bool mobile, const std::filesystem::path& assetsDir) {
   window.reset();
   recorder.reset();
   world.reset();
   engine::RegisterGuiTypes();
-  engine::WorldOptions options{.assetsDir = ARENA_TEST_DATA_DIR};
+  engine::WorldOptions options{.assetsDir = assetsDir};
   options.application.isMobilePlatform = mobile;
   world = std::make_unique<engine::World>(std::move(options));
   recorder = std::make_unique<engine::GuiRecorder>(*world);

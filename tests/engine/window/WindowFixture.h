@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,8 +25,9 @@ class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override { Open(false); }
   void TearDown() override;
-  // Starts again with the application playing a phone (the mouse is a finger) or not.
-  void Open(bool mobile);
+  // Starts again with the application playing a phone (the mouse is a finger) or not, over the
+  // project data in `assetsDir`.
+  void Open(bool mobile, const std::filesystem::path& assetsDir = ARENA_TEST_DATA_DIR);
 
   // Hands the window's events to the world, runs one frame of 1/60 s and draws it.
   engine::FrameCapture Show();

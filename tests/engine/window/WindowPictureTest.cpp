@@ -4,16 +4,16 @@
 #include <memory>
 #include <numbers>
 
-#include "TerrainSurface.h"
-#include "WindowFixture.h"
+#include "engine/core/Resources.h"
 #include "engine/gui/GUI.h"
-#include "engine/resources/Resources.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/terrain/TerrainData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "TerrainSurface.h"
+#include "WindowFixture.h"
 
 namespace windowtest {
 namespace {

@@ -20,7 +20,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Behaviour.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/TypeRegistryFwd.h"
 
 namespace engine {
 
@@ -68,9 +68,7 @@ class Animator : public Behaviour {
   void Awake() override;
   void LateUpdate() override;
 
-  static void Describe(TypeBuilder<Animator>& type) {
-    type.Field("controller", &Animator::controller_);
-  }
+  static void Describe(TypeBuilder<Animator>& type);
 
  private:
   struct Value {

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/Asset.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
@@ -73,12 +73,7 @@ class AnimatorController : public Asset {
   // The default state's name, or empty when there are no states.
   std::string entryState() const;
 
-  static void Describe(TypeBuilder<AnimatorController>& type) {
-    type.Field("parameters", &AnimatorController::parameters)
-        .Field("states", &AnimatorController::states)
-        .Field("transitions", &AnimatorController::transitions)
-        .Field("defaultState", &AnimatorController::defaultState);
-  }
+  static void Describe(TypeBuilder<AnimatorController>& type);
 };
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/Asset.h"
+#include "engine/core/TypeRegistryFwd.h"
 
 namespace engine {
 
@@ -25,12 +25,7 @@ class AudioClip : public Asset {
   const std::vector<float>& samples() const { return samples_; }
   void SetSamples(std::vector<float> samples, int frequency, int channels);
 
-  static void Describe(TypeBuilder<AudioClip>& type) {
-    type.Field("length", &AudioClip::length_)
-        .Field("frequency", &AudioClip::frequency_)
-        .Field("channels", &AudioClip::channels_)
-        .Field("samples", &AudioClip::samples_);
-  }
+  static void Describe(TypeBuilder<AudioClip>& type);
 
  private:
   float length_ = 0.0f;

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/Asset.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
@@ -34,9 +34,7 @@ class AudioMixer : public Asset {
   // The linear factor its volume parameter gives: 1 without one.
   float gain() const;
 
-  static void Describe(TypeBuilder<AudioMixer>& type) {
-    type.Field("parameters", &AudioMixer::parameters_).Field("volumeParameter", &AudioMixer::volumeParameter_);
-  }
+  static void Describe(TypeBuilder<AudioMixer>& type);
 
  private:
   ExposedParameter* Find(std::string_view name);

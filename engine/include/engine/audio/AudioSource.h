@@ -10,7 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Behaviour.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/TypeRegistryFwd.h"
 
 namespace engine {
 
@@ -53,17 +53,7 @@ class AudioSource : public Behaviour {
   void OnDisable() override;
   void Update() override;
 
-  static void Describe(TypeBuilder<AudioSource>& type) {
-    type.Field("clip", &AudioSource::clip_)
-        .Field("volume", &AudioSource::volume_)
-        .Field("loop", &AudioSource::loop_)
-        .Field("spatialBlend", &AudioSource::spatialBlend_)
-        .Field("playOnAwake", &AudioSource::playOnAwake_)
-        .Field("mute", &AudioSource::mute_)
-        .Field("output", &AudioSource::output_)
-        .Operation("Play", &AudioSource::Play)
-        .Operation("Stop", &AudioSource::Stop);
-  }
+  static void Describe(TypeBuilder<AudioSource>& type);
 
  private:
   struct OneShot {

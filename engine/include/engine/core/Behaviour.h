@@ -15,6 +15,9 @@ namespace engine {
 
 class Collider;
 struct Collision;
+namespace detail {
+struct RoutineEntry;
+}
 
 enum CallbackMask : std::uint8_t {
   kCallsUpdate = 1,
@@ -114,7 +117,7 @@ class Behaviour : public Component {
   bool listed_ = false;  // in the per-frame lists (live and started)
   const StepTable* steps_ = nullptr;
   std::uint32_t listIndex_[4] = {};
-  std::uint32_t routineCount_ = 0;
+  detail::RoutineEntry* routines_ = nullptr;  // its running routines, a list through the scheduler's entries
 };
 
 }  // namespace engine

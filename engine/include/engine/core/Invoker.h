@@ -11,10 +11,13 @@
 namespace engine {
 
 class Behaviour;
+class CallbackBoundary;
 struct OperationInfo;
 
 class Invoker {
  public:
+  explicit Invoker(CallbackBoundary& callbacks) : callbacks_(callbacks) {}
+
   // repeatRate <= 0 calls once.
   void Add(const Behaviour& owner, const OperationInfo& operation, double due, float repeatRate);
   void Cancel(const Behaviour& owner);
@@ -32,6 +35,7 @@ class Invoker {
     std::uint64_t sequence;
     bool cancelled;
   };
+  CallbackBoundary& callbacks_;
   std::vector<Entry> entries_;
   std::uint64_t sequence_ = 0;
 };

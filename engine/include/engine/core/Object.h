@@ -41,4 +41,8 @@ class Object {
   bool destroyPending_ = false;
 };
 
+// "Name (Type)", the type by its registered name, else its class name: the text form Format
+// gives an object.
+std::string TextForm(const Object& object);
+
 }  // namespace engine

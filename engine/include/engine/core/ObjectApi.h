@@ -9,7 +9,7 @@
 namespace engine {
 
 // Carried out after the physics callbacks and at the end of the frame, or after `delay` seconds
-// of scaled time. A component or object already gone is ignored.
+// of scaled time. A component or object already gone is ignored; a template's is refused.
 void Destroy(Object* object, float delaySeconds = 0.0f);
 void DontDestroyOnLoad(GameObject* object);
 

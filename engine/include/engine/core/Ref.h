@@ -1,9 +1,11 @@
 #pragma once
-// A handle that compares as absent once its object is destroyed.
+// A handle that compares as absent once its object is destroyed. Reaching through an absent handle
+// (->, *) throws MissingReferenceError naming T; get(), the bool test and the comparisons never throw.
 
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/core/MissingReferenceError.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -19,8 +21,8 @@ class Ref {
 
   // The object, or null when absent or destroyed. Do not keep the pointer past the frame.
   T* get() const { return id_.generation == 0 ? nullptr : static_cast<T*>(Object::Find(id_)); }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return &Require(); }
+  T& operator*() const { return Require(); }
   explicit operator bool() const { return get() != nullptr; }
   ObjectId id() const { return id_; }
 
@@ -35,6 +37,12 @@ class Ref {
   }
 
  private:
+  T& Require() const {
+    T* object = get();
+    if (object == nullptr) MissingReferenceError::Throw(typeid(T));
+    return *object;
+  }
+
   ObjectId id_;
 };
 

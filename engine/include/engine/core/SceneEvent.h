@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Argument.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Argument.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 
@@ -74,7 +74,7 @@ class SceneEvent {
 
 namespace detail {
 void ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& calls, LoadContext& ctx);
-Json WritePersistentCalls(const std::vector<PersistentCall>& calls, const SaveContext& ctx);
+void WritePersistentCalls(const std::vector<PersistentCall>& calls, Json& out, const SaveContext& ctx);
 }  // namespace detail
 
 template <typename... Args>
@@ -82,8 +82,8 @@ struct FieldCodec<SceneEvent<Args...>> {
   static void Read(const Json& j, SceneEvent<Args...>& v, LoadContext& ctx) {
     detail::ReadPersistentCalls(j, v.persistentCalls(), ctx);
   }
-  static Json Write(const SceneEvent<Args...>& v, const SaveContext& ctx) {
-    return detail::WritePersistentCalls(v.persistentCalls(), ctx);
+  static void Write(const SceneEvent<Args...>& v, Json& out, const SaveContext& ctx) {
+    detail::WritePersistentCalls(v.persistentCalls(), out, ctx);
   }
 };
 

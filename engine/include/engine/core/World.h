@@ -16,6 +16,7 @@
 #include "engine/app/CursorState.h"
 #include "engine/app/ScreenState.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/CallbackBoundary.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Invoker.h"
 #include "engine/core/RoutineScheduler.h"
@@ -60,6 +61,7 @@ class World {
   TimeState& time() { return time_; }
   Clock& clock() { return *clock_; }
   RoutineScheduler& routines() { return routines_; }
+  CallbackBoundary& callbacks() { return callbacks_; }
   Invoker& invoker() { return invoker_; }
   Resources& resources() { return *resources_; }
   InputState& input() { return input_; }
@@ -84,12 +86,14 @@ class World {
   int BuildIndexOf(std::string_view name) const;
   Scene& activeScene() { return *active_; }
   Scene& persistentScene() { return *persistent_; }
-  // The root object of a template file under the assets folder (e.g. "Prefabs/Monster"), loaded once.
+  // The root object of a template file under the assets folder (e.g. "Prefabs/Monster"), loaded once
+  // and kept for the world's life: destroying a template object is refused with an error.
   GameObject& Template(std::string_view path);
 
   // --- objects ---
   GameObject& CreateObject(std::string name);
   void Destroy(Object& object, float delaySeconds);
+  // Moves the object's whole tree, from its root, into the persistent set.
   void DontDestroyOnLoad(GameObject& object);
   GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent);
   GameObject& Instantiate(const GameObject& original, Transform* parent);
@@ -106,7 +110,9 @@ class World {
   void SetGuiPassRunner(std::function<void(const std::function<void()>& runOnGui)> runner);
   void RunOnGuiCallbacks();
 
-  // --- called by GameObject and Behaviour ---
+  // --- called by GameObject, Transform and Behaviour ---
+  // An object joins the scene of its new parent, so a tree never spans two scenes.
+  void OnReparented(GameObject& object);
   void OnAttached(GameObject& object, Behaviour& behaviour);
   void OnActivated(GameObject& object);
   void OnDeactivated(GameObject& object);
@@ -133,7 +139,7 @@ class World {
   void TearDown(GameObject& object);
   // Disables a live behaviour, ends its routines and delayed calls, destroys it if it woke.
   void EndBehaviour(Behaviour& behaviour);
-  void RemoveFromScene(GameObject& object);
+  void MoveToScene(GameObject& root, Scene& to);
   void RunTimedDestroys();
   void FinishSceneSwitch();
   void ClearScene(Scene& scene);
@@ -145,6 +151,7 @@ class World {
   TimeState time_;
   double lastRealTime_ = 0.0;
   double fixedAccumulator_ = 0.0;
+  CallbackBoundary callbacks_;
   RoutineScheduler routines_;
   Invoker invoker_;
   std::unique_ptr<Resources> resources_;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/Asset.h"
+#include "engine/core/TypeRegistryFwd.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ class Font : public Asset {
   int size() const { return size_; }
   void SetSize(int size) { size_ = size; }
 
-  static void Describe(TypeBuilder<Font>& type) { type.Field("family", &Font::family_).Field("size", &Font::size_); }
+  static void Describe(TypeBuilder<Font>& type);
 
  private:
   std::string family_;

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/Asset.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
@@ -35,9 +35,7 @@ class GUIMaterial : public Asset {
   float GetFloat(std::string_view name) const;
   const std::vector<FloatParameter>& floats() const { return floats_; }
 
-  static void Describe(TypeBuilder<GUIMaterial>& type) {
-    type.Field("shader", &GUIMaterial::shader_).Field("floats", &GUIMaterial::floats_);
-  }
+  static void Describe(TypeBuilder<GUIMaterial>& type);
 
  private:
   std::string shader_;

@@ -6,12 +6,12 @@
 
 #include <memory>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/gui/Font.h"
 #include "engine/gui/RectOffset.h"
 #include "engine/gui/TextAnchor.h"
 #include "engine/gui/Texture2D.h"
 #include "engine/math/Color.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -30,6 +30,9 @@ struct GUIStyle {
   std::shared_ptr<Font> font;  // null: the window's default font
   int fontSize = 0;            // 0: the font's own size
   RectOffset padding;
+  // The edges of the background picture, in its pixels, that keep their size when it is stretched
+  // (rounded corners and outlines stay crisp); none stretches the whole picture.
+  RectOffset border;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wordWrap = false;
   GUIStyleState normal;
@@ -42,6 +45,7 @@ struct GUIStyle {
     list.Add("font", &GUIStyle::font)
         .Add("fontSize", &GUIStyle::fontSize)
         .Add("padding", &GUIStyle::padding)
+        .Add("border", &GUIStyle::border)
         .Add("alignment", &GUIStyle::alignment)
         .Add("wordWrap", &GUIStyle::wordWrap)
         .Add("normal", &GUIStyle::normal)

@@ -1,7 +1,7 @@
 #pragma once
 // Space kept inside a rectangle's edges, in pixels: GUI style padding and layout group padding.
 
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 

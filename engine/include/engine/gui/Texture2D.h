@@ -4,8 +4,8 @@
 //
 // JSON: {"type": "Texture2D", "fields": {"width": 128, "height": 128}}
 
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/Asset.h"
+#include "engine/core/TypeRegistryFwd.h"
 
 namespace engine {
 
@@ -18,9 +18,7 @@ class Texture2D : public Asset {
     height_ = height;
   }
 
-  static void Describe(TypeBuilder<Texture2D>& type) {
-    type.Field("width", &Texture2D::width_).Field("height", &Texture2D::height_);
-  }
+  static void Describe(TypeBuilder<Texture2D>& type);
 
  private:
   int width_ = 0;

@@ -5,13 +5,13 @@
 // joins the crowd when it is enabled and the mesh is near its position (within twice the
 // largest agent radius across and 1.5 times it up or down); otherwise it is off the mesh and
 // does nothing until enabled again or warped. Moving its transform by code puts it down again
-// where it was moved.
+// where it was moved. A dynamic body on its object follows the agent (see Rigidbody).
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/navigation/ObstacleAvoidanceType.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -38,7 +38,9 @@ class NavMeshAgent final : public Behaviour {
   void SetHeight(float height);
   float baseOffset() const { return baseOffset_; }
   void SetBaseOffset(float offset) { baseOffset_ = offset; }
-  // Kept for the data; the crowd always slows down within two radii of the end of a path.
+  // On: slows down within two radii of the end of a path. Off: keeps its speed until the way left
+  // is at most the stopping distance (or would be passed within the frame), then brakes at its
+  // acceleration, running on by its braking distance, and holds until given another destination.
   bool autoBraking() const { return autoBraking_; }
   void SetAutoBraking(bool braking) { autoBraking_ = braking; }
   // Kept for the data; the crowd always plans again when a path stops being valid.

@@ -2,7 +2,7 @@
 // Marks the object whose terrains (its own and its children's) the navigation mesh is baked over.
 
 #include "engine/core/Behaviour.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/TypeRegistryFwd.h"
 
 namespace engine {
 

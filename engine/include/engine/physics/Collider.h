@@ -5,8 +5,8 @@
 // object) takes it out of the simulation and out of every query.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/physics/ColliderShape.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

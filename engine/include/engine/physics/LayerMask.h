@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/FieldCodec.h"
+#include "engine/core/FieldCodec.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ struct LayerMask {
 template <>
 struct FieldCodec<LayerMask> {
   static void Read(const Json& j, LayerMask& v, LoadContext& ctx);
-  static Json Write(LayerMask v, const SaveContext&) { return v.value; }
+  static void Write(LayerMask v, Json& out, const SaveContext& ctx) { FieldCodec<int>::Write(v.value, out, ctx); }
 };
 
 }  // namespace engine

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

@@ -3,15 +3,17 @@
 // world's fixed steps, takes in the colliders, bodies and particle systems already live, and
 // every one enabled later. Each fixed step: settings and transform changes go in (a moved
 // transform teleports its body or collider), the simulation advances one fixed step, dynamic
-// bodies write their placement back, then trigger and collision reports go out (enter, stay,
-// exit, from comparing the touching pairs with those of the previous step; pairs already
-// touching when a collider appears enter), then particle collisions.
+// bodies write their placement back (except those following a navigation agent, whose agent
+// places them), then trigger and collision reports go out (enter, stay, exit, from comparing
+// the touching pairs with those of the previous step; pairs already touching when a collider
+// appears enter), then particle collisions.
 //
-// Which pairs report: a trigger with any solid collider (not trigger with trigger), and two solid
-// colliders when one of them moves with a dynamic body. Colliders of one body never pair. The
-// layer matrix of the project's Layers.json filters every pair. Reports go to every behaviour of
-// both colliders' objects (disabled ones included) and of their bodies' objects where those
-// differ; a pair whose collider was destroyed in the meantime reports nothing more.
+// Which pairs report: a trigger with any other collider (trigger or solid) when either has a
+// rigid body, kinematic or not, and two solid colliders when one of them moves with a dynamic
+// body. Colliders of one body never pair. The layer matrix of the project's Layers.json filters
+// every pair. Reports go to every behaviour of both colliders' objects (disabled ones included)
+// and of their bodies' objects where those differ; a pair whose collider was destroyed in the
+// meantime reports nothing more.
 
 #include <memory>
 

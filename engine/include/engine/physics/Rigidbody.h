@@ -2,14 +2,16 @@
 // A body moved by the simulation: gravity, forces, contacts. A kinematic body is moved by its
 // transform only and pushes dynamic bodies without being pushed. The body's shape is made of the
 // solid colliders on its object and below it that have no closer body. Bodies never go to sleep,
-// so no contact report is missed. Moving the transform moves the body at the next step.
+// so no contact report is missed. Moving the transform moves the body at the next step. A dynamic
+// body whose object a navigation agent on the mesh moves follows the agent instead: placed where
+// the agent puts the object, at the agent's velocity, and never writing its own pose back.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CollisionDetectionMode.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidbodyConstraints.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

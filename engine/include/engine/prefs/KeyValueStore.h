@@ -15,9 +15,9 @@ class KeyValueStore {
   virtual std::optional<std::string> GetString(std::string_view key) const = 0;
   virtual std::optional<int> GetInt(std::string_view key) const = 0;
 
-  // Setting a key replaces its entry, whatever type it had.
-  virtual void SetString(std::string_view key, std::string_view value) = 0;
-  virtual void SetInt(std::string_view key, int value) = 0;
+  // Setting a key replaces its entry, whatever type it had. False when nothing could be written.
+  virtual bool SetString(std::string_view key, std::string_view value) = 0;
+  virtual bool SetInt(std::string_view key, int value) = 0;
 
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;

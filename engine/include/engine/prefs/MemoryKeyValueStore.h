@@ -13,8 +13,8 @@ class MemoryKeyValueStore final : public KeyValueStore {
  public:
   std::optional<std::string> GetString(std::string_view key) const override;
   std::optional<int> GetInt(std::string_view key) const override;
-  void SetString(std::string_view key, std::string_view value) override;
-  void SetInt(std::string_view key, int value) override;
+  bool SetString(std::string_view key, std::string_view value) override;
+  bool SetInt(std::string_view key, int value) override;
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;

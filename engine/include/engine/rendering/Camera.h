@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/rendering/Material.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -30,12 +30,7 @@ class Camera : public Behaviour {
   void AddPostPass(std::shared_ptr<Material> material);
   void RemovePostPass(const std::shared_ptr<Material>& material);
 
-  static void Describe(TypeBuilder<Camera>& type) {
-    type.Field("fieldOfView", &Camera::fieldOfView_)
-        .Field("nearClipPlane", &Camera::near_)
-        .Field("farClipPlane", &Camera::far_)
-        .Field("postPasses", &Camera::postPasses_);
-  }
+  static void Describe(TypeBuilder<Camera>& type);
 
  private:
   float fieldOfView_ = 60.0f;

@@ -2,8 +2,8 @@
 // A directional light: it shines along its object's forward, with one colour and intensity.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/math/Color.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -14,9 +14,7 @@ class Light : public Behaviour {
   float intensity() const { return intensity_; }
   void SetIntensity(float intensity) { intensity_ = intensity; }
 
-  static void Describe(TypeBuilder<Light>& type) {
-    type.Field("color", &Light::color_).Field("intensity", &Light::intensity_);
-  }
+  static void Describe(TypeBuilder<Light>& type);
 
  private:
   Color color_ = Color::white();

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Asset.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -37,9 +37,7 @@ class Material : public Asset {
   bool HasFloat(std::string_view name) const;
   const std::vector<FloatParameter>& floats() const { return floats_; }
 
-  static void Describe(TypeBuilder<Material>& type) {
-    type.Field("shader", &Material::shader_).Field("color", &Material::color_).Field("floats", &Material::floats_);
-  }
+  static void Describe(TypeBuilder<Material>& type);
 
  private:
   std::string shader_ = "Standard";

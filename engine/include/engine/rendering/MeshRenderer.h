@@ -7,7 +7,7 @@ namespace engine {
 // A renderer of a rigid shape.
 class MeshRenderer : public Renderer {
  public:
-  static void Describe(TypeBuilder<MeshRenderer>& type) { DescribeRenderer(type); }
+  static void Describe(TypeBuilder<MeshRenderer>& type);
 };
 
 }  // namespace engine

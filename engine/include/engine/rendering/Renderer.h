@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/rendering/Bounds.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/PrimitiveMesh.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

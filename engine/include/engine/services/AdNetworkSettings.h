@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/services/ServiceEvent.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ class LocalizedText : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Describe(TypeBuilder<LocalizedText>& type) { type.Field("key", &LocalizedText::key_); }
+  static void Describe(TypeBuilder<LocalizedText>& type);
 
  private:
   void Refresh();

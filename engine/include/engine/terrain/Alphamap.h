@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/scene/FieldCodec.h"
+#include "engine/core/FieldCodec.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ struct Alphamap {
 template <>
 struct FieldCodec<Alphamap> {
   static void Read(const Json& j, Alphamap& v, LoadContext& ctx);
-  static Json Write(const Alphamap& v, const SaveContext& ctx);
+  static void Write(const Alphamap& v, Json& out, const SaveContext& ctx);
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/scene/FieldCodec.h"
+#include "engine/core/FieldCodec.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ struct Heightmap {
 template <>
 struct FieldCodec<Heightmap> {
   static void Read(const Json& j, Heightmap& v, LoadContext& ctx);
-  static Json Write(const Heightmap& v, const SaveContext& ctx);
+  static void Write(const Heightmap& v, Json& out, const SaveContext& ctx);
 };
 
 }  // namespace engine

@@ -6,14 +6,14 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/terrain/TerrainData.h"
 
 namespace engine {
 
 class Terrain final : public Component {
  public:
-  static void Describe(TypeBuilder<Terrain>& type) { type.Field("terrainData", &Terrain::terrainData_); }
+  static void Describe(TypeBuilder<Terrain>& type);
 
   const std::shared_ptr<TerrainData>& terrainData() const { return terrainData_; }
   void SetTerrainData(std::shared_ptr<TerrainData> data) { terrainData_ = std::move(data); }

@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Asset.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/math/Vector3.h"
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/terrain/Alphamap.h"
 #include "engine/terrain/Heightmap.h"
 #include "engine/terrain/TerrainLayer.h"

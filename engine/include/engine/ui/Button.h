@@ -15,10 +15,7 @@ class Button : public Selectable, public IPointerClickHandler {
 
   void OnPointerClick(PointerEventData& eventData) override;
 
-  static void Describe(TypeBuilder<Button>& type) {
-    DescribeSelectable(type);
-    type.Field("onClick", &Button::onClick_);
-  }
+  static void Describe(TypeBuilder<Button>& type);
 
  private:
   SceneEvent<> onClick_;

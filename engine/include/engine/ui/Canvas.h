@@ -5,8 +5,8 @@
 // Canvases stack by sorting order, the higher on top; widgets of one canvas stack in hierarchy
 // order, later siblings and children over earlier ones.
 
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/math/Rect.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ class Canvas : public UIBehaviour {
 
   void LateUpdate() override;
 
-  static void Describe(TypeBuilder<Canvas>& type) { type.Field("sortingOrder", &Canvas::sortingOrder_); }
+  static void Describe(TypeBuilder<Canvas>& type);
 
  private:
   void ArrangeLayoutGroups();

@@ -16,8 +16,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/gui/PointerSample.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -44,9 +44,7 @@ class EventSystem : public UIBehaviour {
   void OnDisable() override;
   void Update() override;
 
-  static void Describe(TypeBuilder<EventSystem>& type) {
-    type.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold_);
-  }
+  static void Describe(TypeBuilder<EventSystem>& type);
 
  private:
   struct Pointer {

@@ -1,8 +1,8 @@
 #pragma once
 // A widget that is drawn: it has a colour and may catch pointers for the event system.
 
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/math/Color.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {

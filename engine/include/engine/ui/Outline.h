@@ -2,9 +2,9 @@
 // Draws its graphic again behind itself, shifted by the effect distance, in the effect colour:
 // an outline while enabled.
 
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -16,9 +16,7 @@ class Outline : public UIBehaviour {
   Vector2 effectDistance() const { return effectDistance_; }
   void SetEffectDistance(Vector2 distance) { effectDistance_ = distance; }
 
-  static void Describe(TypeBuilder<Outline>& type) {
-    type.Field("effectColor", &Outline::effectColor_).Field("effectDistance", &Outline::effectDistance_);
-  }
+  static void Describe(TypeBuilder<Outline>& type);
 
  private:
   Color effectColor_{0.0f, 0.0f, 0.0f, 0.5f};

@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the widgets a pointer operates: they react only while interactable (and active).
 
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {

@@ -3,15 +3,18 @@
 // width up to the value (anchors 0..normalizedValue) and an optional handle placed at it.
 // Setting a value clamps it; a value that is not finite leaves the slider unchanged.
 // onValueChanged is raised only when the value really changes.
+// While interactable, pressing and dragging set the value under the pointer, from the left edge of
+// the area the handle (else the fill) moves in, at the minimum, to its right edge, at the maximum.
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneEvent.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
-class Slider : public Selectable {
+class Slider : public Selectable, public IPointerDownHandler, public IDragHandler {
  public:
   float value() const { return value_; }
   void SetValue(float value);
@@ -28,6 +31,9 @@ class Slider : public Selectable {
   void SetHandleRect(Ref<RectTransform> rect);
   SceneEvent<float>& onValueChanged() { return onValueChanged_; }
 
+  void OnPointerDown(PointerEventData& eventData) override;
+  void OnDrag(PointerEventData& eventData) override;
+
   // Values read from scene data obey the same limits.
   void Awake() override;
 
@@ -36,6 +42,7 @@ class Slider : public Selectable {
  private:
   float Limited(float value) const;
   void UpdateVisuals();
+  void SetValueAt(Vector2 screenPoint);
 
   float minValue_ = 0.0f;
   float maxValue_ = 1.0f;

@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "engine/core/Asset.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/gui/Texture2D.h"
 #include "engine/math/Rect.h"
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ class Sprite : public Asset {
   Rect rect() const { return rect_; }
   void SetRect(Rect rect) { rect_ = rect; }
 
-  static void Describe(TypeBuilder<Sprite>& type) { type.Field("texture", &Sprite::texture_).Field("rect", &Sprite::rect_); }
+  static void Describe(TypeBuilder<Sprite>& type);
 
  private:
   std::shared_ptr<Texture2D> texture_;

@@ -22,13 +22,7 @@ class Text : public Graphic {
   TextAnchor alignment() const { return alignment_; }
   void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
 
-  static void Describe(TypeBuilder<Text>& type) {
-    DescribeGraphic(type);
-    type.Field("text", &Text::text_)
-        .Field("fontSize", &Text::fontSize_)
-        .Field("font", &Text::font_)
-        .Field("alignment", &Text::alignment_);
-  }
+  static void Describe(TypeBuilder<Text>& type);
 
  private:
   std::string text_;

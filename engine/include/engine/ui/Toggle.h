@@ -19,10 +19,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
   void OnPointerClick(PointerEventData& eventData) override;
 
-  static void Describe(TypeBuilder<Toggle>& type) {
-    DescribeSelectable(type);
-    type.Field("isOn", &Toggle::isOn_).Field("onValueChanged", &Toggle::onValueChanged_);
-  }
+  static void Describe(TypeBuilder<Toggle>& type);
 
  private:
   bool isOn_ = true;

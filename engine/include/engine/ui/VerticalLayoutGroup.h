@@ -4,9 +4,9 @@
 // childControlWidth it is stretched to the available width, else it keeps its width and is
 // placed by the alignment. The canvas arranges the group before each frame is drawn.
 
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/gui/RectOffset.h"
 #include "engine/gui/TextAnchor.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -26,12 +26,7 @@ class VerticalLayoutGroup : public UIBehaviour {
   // positions.
   void Arrange();
 
-  static void Describe(TypeBuilder<VerticalLayoutGroup>& type) {
-    type.Field("padding", &VerticalLayoutGroup::padding_)
-        .Field("spacing", &VerticalLayoutGroup::spacing_)
-        .Field("childAlignment", &VerticalLayoutGroup::childAlignment_)
-        .Field("childControlWidth", &VerticalLayoutGroup::childControlWidth_);
-  }
+  static void Describe(TypeBuilder<VerticalLayoutGroup>& type);
 
  private:
   RectOffset padding_;

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/resources/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace engine {
 

@@ -15,18 +15,21 @@ namespace engine {
 class WebRequest;
 class WebTransfers;
 
-// How long a network transfer may wait before it ends as a ConnectionError. A server that
-// accepts and then sends nothing would otherwise hold its request, and whoever waits on it,
-// for ever; a slow transfer that keeps moving is never cut off.
-struct WebRequestTimeouts {
+// What a network transfer may cost before it ends. A server that accepts and then sends nothing
+// would otherwise hold its request, and whoever waits on it, for ever (a ConnectionError); a slow
+// transfer that keeps moving is never cut off. A body larger than the limit, from a server or a
+// local file, ends as a DataProcessingError as soon as it is known to be too large, so a hostile
+// server cannot make the game hold more than that.
+struct WebRequestLimits {
   long connectSeconds = 30;
   // Under one byte a second for this long counts as stalled.
   long stallSeconds = 60;
+  std::size_t maxBodyBytes = std::size_t{64} << 20;
 };
 
 class WebRequestSystem final : public WorldSystem {
  public:
-  explicit WebRequestSystem(World& world, WebRequestTimeouts timeouts = {});
+  explicit WebRequestSystem(World& world, WebRequestLimits limits = {});
   ~WebRequestSystem() override;
   WebRequestSystem(const WebRequestSystem&) = delete;
   WebRequestSystem& operator=(const WebRequestSystem&) = delete;

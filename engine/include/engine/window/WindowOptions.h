@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,8 +18,11 @@ struct WindowOptions {
   const GuiRecorder* gui = nullptr;
   // Real sound through the default audio device; without one the game plays silently.
   bool sound = true;
-  // Where the DejaVu font files are.
-  std::filesystem::path fontFolder = "/usr/share/fonts/truetype/dejavu";
+  // Where the font files are, looked through in order: DejaVu, then the fallbacks for Chinese and
+  // Japanese, for Korean and for Devanagari.
+  std::vector<std::filesystem::path> fontFolders = {
+      "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/droid", "/usr/share/fonts/truetype/alee",
+      "/usr/share/fonts/truetype/lohit-devanagari"};
 };
 
 }  // namespace engine

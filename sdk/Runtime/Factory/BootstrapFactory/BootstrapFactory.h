@@ -82,8 +82,11 @@ class BootstrapFactory final : public CoreInterfaces::IBootstrapFactory {
   std::shared_ptr<T> Resolve() const {
     return container->Resolve<T>();
   }
+  // Without a custom template and without the default, an InvalidOperationException naming the
+  // runtime assets' field.
   template <typename TTemplate, typename TInterface>
-  std::shared_ptr<TInterface> ResolveTemplate(std::shared_ptr<TTemplate> defaultTemplate, const char* kind);
+  std::shared_ptr<TInterface> ResolveTemplate(std::shared_ptr<TTemplate> defaultTemplate, const char* defaultField,
+                                              const char* kind);
 
   std::unique_ptr<CoreInterfaces::IDependencyContainer> container;
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,7 +17,8 @@ class IFetchData {
  public:
   virtual ~IFetchData() = default;
 
-  virtual std::vector<std::shared_ptr<IProductData>> Products() const = 0;
+  // Absent inside the editor, which has no product list.
+  virtual std::optional<std::vector<std::shared_ptr<IProductData>>> Products() const = 0;
   virtual void ConsumeProduct(const std::string& productTag) = 0;
   virtual void ConsumeProduct(const std::string& productTag, std::function<void()> onProductConsume) = 0;
 };

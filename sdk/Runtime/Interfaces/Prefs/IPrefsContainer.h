@@ -7,8 +7,8 @@
 //
 // Objects are stored as their JSON text (an enumeration as its number, a record as an object of
 // its fields). GetObject and SetObject convert through nlohmann::json, so TSerializable needs
-// to_json/from_json; the container itself only sees the text, through ReadObjectText and
-// WriteObjectText.
+// to_json/from_json and a caller includes <nlohmann/json.hpp>; the container itself only sees
+// the text, through ReadObjectText and WriteObjectText.
 
 #include <functional>
 #include <optional>
@@ -17,7 +17,7 @@
 #include <type_traits>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace brenwick5::VorlenGames::Interfaces {
 
@@ -37,18 +37,19 @@ class IPrefsContainer {
   virtual std::string GetString(const std::string& key, const std::string& defaultValue) = 0;
   virtual bool SetString(const std::string& key, const std::string& writeValue, bool important) = 0;
 
-  template <typename TSerializable>
+  // Json is a parameter only so that the JSON library is compiled where these are called.
+  template <typename TSerializable, typename Json = nlohmann::json>
   TSerializable GetObject(const std::string& key, TSerializable defaultValue) {
     std::optional<TSerializable> decoded;
     ReadObjectText(key, [&decoded](const std::string& jsonText) {
-      decoded = nlohmann::json::parse(jsonText).template get<TSerializable>();
+      decoded = Json::parse(jsonText).template get<TSerializable>();
     });
     return decoded ? std::move(*decoded) : std::move(defaultValue);
   }
 
-  template <typename TSerializable>
+  template <typename TSerializable, typename Json = nlohmann::json>
   bool SetObject(const std::string& key, const TSerializable& writeValue, bool important) {
-    return WriteObjectText(key, nlohmann::json(writeValue).dump(), important);
+    return WriteObjectText(key, Json(writeValue).dump(), important);
   }
 
   virtual void Save() = 0;

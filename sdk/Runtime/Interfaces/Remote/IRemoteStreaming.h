@@ -1,6 +1,7 @@
 #pragma once
 // Files from the streaming-assets folder by relative path, as clips, text lines, textures,
-// sprites or JSON objects. ResolveStreamingJSON<T> decodes through nlohmann::json.
+// sprites or JSON objects. ResolveStreamingJSON<T> decodes through nlohmann::json, so a caller
+// includes <nlohmann/json.hpp>, beside T's from_json.
 
 #include <functional>
 #include <memory>
@@ -9,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Runtime/Support/EngineTypes.h"
 
@@ -32,13 +33,14 @@ class IRemoteStreaming {
                                       std::function<void(std::shared_ptr<engine::Sprite>)> onSuccess,
                                       std::function<void()> onError) = 0;
 
-  template <typename TSerializable>
+  // Json is a parameter only so that the JSON library is compiled where this is called.
+  template <typename TSerializable, typename Json = nlohmann::json>
   void ResolveStreamingJSON(const std::string& relativePath, std::function<void(TSerializable)> onSuccess,
                             std::function<void()> onError) {
     std::function<void(const std::string&)> onText;
     if (onSuccess) {
       onText = [onSuccess = std::move(onSuccess)](const std::string& jsonText) {
-        onSuccess(nlohmann::json::parse(jsonText).template get<TSerializable>());
+        onSuccess(Json::parse(jsonText).template get<TSerializable>());
       };
     }
     ResolveStreamingJSONText(relativePath, std::move(onText), std::move(onError));

@@ -41,12 +41,14 @@ class CountdownInterstitial final : public CountdownNotification,
   // From StartCountdown until the countdown ends or is interrupted. A countdown with no seconds
   // at all ends inside StartCountdown.
   bool IsCounting() const { return counting; }
+  // The number of the countdown started last; with IsCurrent, tells whether that one still runs.
+  std::uint64_t LastCountdown() const { return lastCountdown; }
+  bool IsCurrent(std::uint64_t countdown) const { return counting && countdown == lastCountdown; }
 
   void OnEvent(CoreModules::AdsMasterEvent eventToHandle) override;
 
  private:
   engine::Routine CountdownRoutine(std::uint64_t countdown, int warningSeconds, int pauseSeconds);
-  bool IsCurrent(std::uint64_t countdown) const { return counting && countdown == lastCountdown; }
   void ShowCount(std::string_view textTemplate, int count);
   void Finish();
   void LogWarning(std::string message);

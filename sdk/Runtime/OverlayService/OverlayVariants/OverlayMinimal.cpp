@@ -1,5 +1,6 @@
 #include "Runtime/OverlayService/OverlayVariants/OverlayMinimal.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/OverlayMasterEvent.h"
@@ -82,9 +83,12 @@ void OverlayMinimal::OnEvent(CoreModules::AdsMasterEvent eventToHandle) {
 
 void OverlayMinimal::OnEvent(CoreModules::OverlayScopeEvent eventToHandle) {
   if (eventToHandle.eventSource == EventSource::Countdown && eventToHandle.eventType == EventType::BeforePause) {
+    const auto& countdown = overlayContainer.Resolve<CountdownInterstitial>();
+    const std::uint64_t announced = countdown.LastCountdown();
     eventAggregator->Publish(CoreModules::OverlayMasterEvent::countdownBeforePause);
-    // The ads module's answer may have interrupted the countdown, which then never releases.
-    if (overlayContainer.Resolve<CountdownInterstitial>().IsCounting()) PauseForCountdown();
+    // The ads module's answer may have interrupted the countdown, which then never releases, and
+    // even started another, which is still in its warning phase.
+    if (countdown.IsCurrent(announced)) PauseForCountdown();
   } else if (eventToHandle.eventSource == EventSource::Interstitial && eventToHandle.eventType == EventType::Invoke) {
     ReleaseCountdownPause();
     eventAggregator->Publish(CoreModules::OverlayMasterEvent::countdownAfterPause);

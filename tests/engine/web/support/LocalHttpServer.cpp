@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 namespace web_test {
@@ -58,14 +60,25 @@ LocalHttpServer::~LocalHttpServer() {
   close(listener_);
 }
 
-void LocalHttpServer::Serve(const std::string& path, int status, std::string body) {
+void LocalHttpServer::Serve(const std::string& path, int status, std::string body, std::vector<std::string> headers) {
   std::lock_guard lock(mutex_);
-  answers_[path] = {status, std::move(body)};
+  Reply& reply = answers_[path] = Reply{};
+  reply.status = status;
+  reply.body = std::move(body);
+  reply.headers = std::move(headers);
+}
+
+void LocalHttpServer::ServeFiller(const std::string& path, std::size_t bytes, bool declareLength) {
+  std::lock_guard lock(mutex_);
+  Reply& reply = answers_[path] = Reply{};
+  reply.fillerBytes = bytes;
+  reply.declareLength = declareLength;
 }
 
 void LocalHttpServer::Hold(const std::string& path) {
   std::lock_guard lock(mutex_);
-  answers_[path] = {0, {}, true};
+  answers_[path] = Reply{};
+  answers_[path].hold = true;
 }
 
 std::string LocalHttpServer::Link(std::string_view path) const {
@@ -104,7 +117,9 @@ void LocalHttpServer::Answer(int connection) {
   // "GET /path HTTP/1.1"
   const std::size_t start = request.find(' ') + 1;
   const std::string path = request.substr(start, request.find(' ', start) - start);
-  Reply answer{404, "not here"};
+  Reply answer;
+  answer.status = 404;
+  answer.body = "not here";
   {
     std::lock_guard lock(mutex_);
     if (auto it = answers_.find(path); it != answers_.end()) answer = it->second;
@@ -117,8 +132,32 @@ void LocalHttpServer::Answer(int connection) {
     }
     return;
   }
-  SendAll(connection, "HTTP/1.1 " + std::to_string(answer.status) + " Test\r\nContent-Length: " +
-                          std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body);
+  bodyBytesSent_ = 0;
+  const std::size_t length = answer.fillerBytes > 0 ? answer.fillerBytes : answer.body.size();
+  std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " Test\r\n";
+  if (answer.declareLength) head += "Content-Length: " + std::to_string(length) + "\r\n";
+  for (const std::string& header : answer.headers) head += header + "\r\n";
+  head += "Connection: close\r\n\r\n";
+  if (answer.fillerBytes == 0) {
+    SendAll(connection, head + answer.body);
+    return;
+  }
+  SendAll(connection, head);
+  SendFiller(connection, answer.fillerBytes);
+}
+
+void LocalHttpServer::SendFiller(int connection, std::size_t bytes) {
+  const std::string chunk(64 * 1024, 'x');
+  std::size_t sent = 0;
+  while (sent < bytes && !stopping_) {
+    pollfd entry{connection, POLLOUT, 0};
+    if (poll(&entry, 1, kPollMilliseconds) <= 0) continue;
+    const ssize_t n = send(connection, chunk.data(), std::min(chunk.size(), bytes - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+    if (n <= 0) return;  // the client has gone
+    sent += static_cast<std::size_t>(n);
+    bodyBytesSent_ = sent;
+  }
 }
 
 }  // namespace web_test

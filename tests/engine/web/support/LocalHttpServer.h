@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace web_test {
 
@@ -18,7 +19,13 @@ class LocalHttpServer {
   LocalHttpServer(const LocalHttpServer&) = delete;
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-  void Serve(const std::string& path, int status, std::string body);
+  // `headers` are extra lines ("Content-Encoding: gzip"), without line ends.
+  void Serve(const std::string& path, int status, std::string body, std::vector<std::string> headers = {});
+  // Answers with `bytes` bytes of filler, sent as fast as the client takes them; the length is
+  // declared up front or, without it, the body ends when the connection closes.
+  void ServeFiller(const std::string& path, std::size_t bytes, bool declareLength);
+  // Body bytes of the latest answer that the socket took, so far.
+  std::size_t bodyBytesSent() const { return bodyBytesSent_; }
   // Requests for the path are read and never answered; the connection stays open until the
   // client gives up. Other requests wait meanwhile: one connection is served at a time.
   void Hold(const std::string& path);
@@ -29,16 +36,21 @@ class LocalHttpServer {
 
  private:
   struct Reply {
-    int status;
+    int status = 200;
     std::string body;
+    std::vector<std::string> headers;
     bool hold = false;
+    std::size_t fillerBytes = 0;
+    bool declareLength = true;
   };
   void Run();
   void Answer(int connection);
+  void SendFiller(int connection, std::size_t bytes);
 
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
+  std::atomic<std::size_t> bodyBytesSent_{0};
   std::mutex mutex_;
   std::map<std::string, Reply> answers_;
   std::thread thread_;

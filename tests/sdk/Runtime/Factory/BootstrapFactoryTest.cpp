@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
+#include "Common/TestSupport/LogRecords.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "Fakes/FakePlatformMapping.h"
 #include "Runtime/Factory/Bootstrap.h"
 #include "Runtime/Master/VorlenSDK.h"
@@ -23,9 +28,7 @@
 #include "Runtime/Modules/Decoy/PauseEvents/DecoyPauseEvents.h"
 #include "Runtime/Modules/Engine/Logger/EngineLogger.h"
 #include "Runtime/Modules/Engine/PauseEvents/EnginePauseEvents.h"
-#include "Common/TestSupport/LogRecords.h"
-#include "engine/core/World.h"
-#include "engine/scene/TypeRegistry.h"
+#include "Runtime/Support/Exceptions.h"
 #include "support/ConsoleLines.h"
 
 namespace {
@@ -110,6 +113,26 @@ TEST_F(ShippedSettings, EachCallForAContainerMakesANewEmptyOne) {
   const auto second = factory.CreateDependencyContainer();
   EXPECT_NE(first.get(), second.get());
   EXPECT_TRUE(static_cast<const VG::CoreModules::DependencyContainer&>(*first).RegisteredTypes().empty());
+}
+
+// A game's own template stands in for an unset default (see CustomTemplates below); without
+// either, start-up stops on an error that names the runtime assets' field.
+TEST_F(ShippedSettings, WithoutACustomTemplateAnUnsetDefaultIsRefusedByItsField) {
+  sdk_test::FakePlatformMapping mapping;
+  BootstrapFactory factory(mapping, std::make_shared<RuntimeAssets>(), RuntimeSettings::Load());
+  factory.CreateEventAggregator();
+  const std::vector<std::pair<std::string, std::function<void()>>> resolutions{
+      {"DefaultPauseTemplate", [&] { factory.ResolvePauseTemplate(); }},
+      {"DefaultRewardsTemplate", [&] { factory.ResolveRewardsTemplate(); }},
+      {"DefaultProductsTemplate", [&] { factory.ResolveProductsTemplate(); }}};
+  for (const auto& [field, resolve] : resolutions) {
+    try {
+      resolve();
+      ADD_FAILURE() << field << " unset was accepted";
+    } catch (const VG::Support::InvalidOperationException& error) {
+      EXPECT_EQ(std::string(error.what()), "RuntimeAssets references no " + field + ".");
+    }
+  }
 }
 
 struct Choice {

@@ -5,15 +5,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiCall.h"
+#include "engine/gui/GuiRecorder.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
 #include "Runtime/Modules/Core/EventDispatcher/EventDispatcher.h"
 #include "Runtime/Modules/Core/RuntimeAssets/CoreModuleTypes.h"
 #include "Runtime/Modules/Core/RuntimeAssets/RuntimeAssets.h"
 #include "Runtime/Modules/Core/RuntimeSettings/RuntimeSettings.h"
-#include "engine/core/World.h"
-#include "engine/gui/GuiCall.h"
-#include "engine/gui/GuiRecorder.h"
-#include "engine/resources/Resources.h"
 
 namespace overlay_test {
 

@@ -1,6 +1,9 @@
 // The factory's core group: container, aggregator, dispatcher, logger, pause events, overlay,
 // host-page bridge and the three templates.
 
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectApi.h"
+#include "engine/core/Resources.h"
 #include "Runtime/Factory/BootstrapFactory/BootstrapFactory.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
 #include "Runtime/Modules/Core/EventAggregator/SharedEvents/LoggerSharedEvent.h"
@@ -14,10 +17,8 @@
 #include "Runtime/Modules/Engine/Logger/EngineLogger.h"
 #include "Runtime/Modules/Engine/PauseEvents/EnginePauseEvents.h"
 #include "Runtime/OverlayService/OverlayVariants/OverlayMinimal.h"
+#include "Runtime/Support/Exceptions.h"
 #include "Runtime/Support/Format.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/ObjectApi.h"
-#include "engine/resources/Resources.h"
 
 namespace brenwick5::VorlenGames::FactoryModules {
 
@@ -85,7 +86,7 @@ void BootstrapFactory::CreateJSCallbacksFactory() {
 
 template <typename TTemplate, typename TInterface>
 std::shared_ptr<TInterface> BootstrapFactory::ResolveTemplate(std::shared_ptr<TTemplate> defaultTemplate,
-                                                              const char* kind) {
+                                                              const char* defaultField, const char* kind) {
   auto aggregator = Resolve<IEventAggregator>();
   std::shared_ptr<TTemplate> chosen = std::move(defaultTemplate);
   const auto custom = engine::Resources::LoadAll<TTemplate>("VorlenSDK");
@@ -102,6 +103,10 @@ std::shared_ptr<TInterface> BootstrapFactory::ResolveTemplate(std::shared_ptr<TT
   } else {
     aggregator->Publish(
         CoreModules::LoggerSharedEvent::CreateWarning(*this, Support::Format("Custom {0} template not found.", kind)));
+    // Only a default that is needed must be set: a game's own template stands in for it.
+    if (!chosen) {
+      throw Support::InvalidOperationException(Support::Format("RuntimeAssets references no {0}.", defaultField));
+    }
   }
   chosen->Initialize(aggregator);
   container->Register<TInterface>(chosen);
@@ -110,17 +115,17 @@ std::shared_ptr<TInterface> BootstrapFactory::ResolveTemplate(std::shared_ptr<TT
 
 std::shared_ptr<CoreInterfaces::IPauseTemplate> BootstrapFactory::ResolvePauseTemplate() {
   return ResolveTemplate<CoreModules::BasePauseTemplate, CoreInterfaces::IPauseTemplate>(
-      Resolve<CoreModules::RuntimeAssets>()->DefaultPauseTemplate(), "pause");
+      Resolve<CoreModules::RuntimeAssets>()->DefaultPauseTemplate(), "DefaultPauseTemplate", "pause");
 }
 
 std::shared_ptr<Interfaces::IProductsTemplate> BootstrapFactory::ResolveProductsTemplate() {
   return ResolveTemplate<CoreModules::BaseProductsTemplate, Interfaces::IProductsTemplate>(
-      Resolve<CoreModules::RuntimeAssets>()->DefaultProductsTemplate(), "products");
+      Resolve<CoreModules::RuntimeAssets>()->DefaultProductsTemplate(), "DefaultProductsTemplate", "products");
 }
 
 std::shared_ptr<Interfaces::IRewardsTemplate> BootstrapFactory::ResolveRewardsTemplate() {
   return ResolveTemplate<CoreModules::BaseRewardsTemplate, Interfaces::IRewardsTemplate>(
-      Resolve<CoreModules::RuntimeAssets>()->DefaultRewardsTemplate(), "rewards");
+      Resolve<CoreModules::RuntimeAssets>()->DefaultRewardsTemplate(), "DefaultRewardsTemplate", "rewards");
 }
 
 }  // namespace brenwick5::VorlenGames::FactoryModules

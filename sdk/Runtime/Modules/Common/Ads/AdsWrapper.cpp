@@ -131,8 +131,9 @@ void AdsWrapper::InvokeCountdown(int warningSeconds, int pauseSeconds, std::func
   countdownAfterPause = std::move(afterPause);
   interstitialCloseStack.push_back(std::move(onAnyClose));
   interstitialCloseStack.push_back([this] { countdownVisible = false; });
-  eventAggregator->Publish(AdsMasterEvent::InvokeCountdown(warningSeconds, pauseSeconds));
+  // Before the request: a countdown of no seconds ends inside it, and its end must stand.
   countdownVisible = true;
+  eventAggregator->Publish(AdsMasterEvent::InvokeCountdown(warningSeconds, pauseSeconds));
 }
 
 std::optional<Support::LocalDateTime> AdsWrapper::GetLastRewardedClose() { return lastRewardedClose; }

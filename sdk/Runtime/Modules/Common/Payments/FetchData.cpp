@@ -5,7 +5,7 @@
 namespace brenwick5::VorlenGames::CommonModules {
 
 FetchData::FetchData(Interfaces::IPaymentsConsume& paymentsConsume,
-                     std::vector<std::shared_ptr<Interfaces::IProductData>> products)
+                     std::optional<std::vector<std::shared_ptr<Interfaces::IProductData>>> products)
     : paymentsConsume(paymentsConsume), products(std::move(products)) {}
 
 void FetchData::ConsumeProduct(const std::string& productTag) { paymentsConsume.ConsumeProductByTag(productTag); }

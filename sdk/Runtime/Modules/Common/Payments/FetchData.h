@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,15 +17,15 @@ namespace brenwick5::VorlenGames::CommonModules {
 class FetchData final : public Interfaces::IFetchData {
  public:
   FetchData(Interfaces::IPaymentsConsume& paymentsConsume,
-            std::vector<std::shared_ptr<Interfaces::IProductData>> products);
+            std::optional<std::vector<std::shared_ptr<Interfaces::IProductData>>> products);
 
-  std::vector<std::shared_ptr<Interfaces::IProductData>> Products() const override { return products; }
+  std::optional<std::vector<std::shared_ptr<Interfaces::IProductData>>> Products() const override { return products; }
   void ConsumeProduct(const std::string& productTag) override;
   void ConsumeProduct(const std::string& productTag, std::function<void()> onProductConsume) override;
 
  private:
   Interfaces::IPaymentsConsume& paymentsConsume;
-  std::vector<std::shared_ptr<Interfaces::IProductData>> products;
+  std::optional<std::vector<std::shared_ptr<Interfaces::IProductData>>> products;
 };
 
 }  // namespace brenwick5::VorlenGames::CommonModules

@@ -60,8 +60,7 @@ void PaymentsWrapper::Fetch(std::function<void(std::shared_ptr<Interfaces::IFetc
   Log("Fetch with delegate is called.");
   pendingConsume.Subscribe([this, onFetchSuccess = std::move(onFetchSuccess)] {
     if (!onFetchSuccess) return;
-    // Inside the editor there is no product list: the caller gets an empty one.
-    onFetchSuccess(std::make_shared<FetchData>(*this, productsData ? *productsData : ProductList{}));
+    onFetchSuccess(std::make_shared<FetchData>(*this, productsData));
   });
   ResolveServerPurchasesByPlatform();
 }

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include <nlohmann/json.hpp>
+
 #include "Runtime/Modules/Common/Serialization/Utf8Text.h"
 #include "Runtime/Support/Format.h"
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include <nlohmann/json.hpp>
+
 #include "Runtime/Modules/Common/Serialization/NumberText.h"
 #include "Runtime/Support/Exceptions.h"
 #include "Runtime/Support/Format.h"

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Runtime/Modules/Common/Serialization/ContainerText.h"
+#include "Runtime/Modules/Common/Serialization/JsonReader.h"
 #include "Runtime/Modules/Common/Serialization/PrefsDictionary.h"
 
 namespace brenwick5::VorlenGames::CommonModules {
@@ -45,8 +46,9 @@ class SerializationTools {
     return T{};
   }
 
-  // Empty text and the text null are not valid, silently; text that does not decode into a T is
-  // not valid and logs the reason; a decoded value equal to the type's default is not valid.
+  // Empty text and the text null are not valid, silently; text that does not decode into a T, or is
+  // nested deeper than JsonReader allows, is not valid and logs the reason; a decoded value equal to
+  // the type's default is not valid.
   template <typename T>
   static bool IsValidJSON(std::string_view jsonString) {
     return TryDecode<T>(jsonString).has_value();
@@ -77,7 +79,7 @@ class SerializationTools {
     if (json.empty()) return std::nullopt;
     std::optional<T> decoded;
     try {
-      const auto document = nlohmann::ordered_json::parse(json);
+      const auto document = JsonReader::Parse(json);
       if (IsReference<T> && document.is_null()) return std::nullopt;
       if constexpr (std::is_same_v<T, PrefsDictionary>) {
         decoded = ContainerText::FromDocument(document);

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/resources/Resources.h"
+#include "engine/core/Resources.h"
+#include "engine/core/TypeRegistry.h"
 #include "Runtime/Support/Exceptions.h"
 
 namespace brenwick5::VorlenGames::CoreModules {

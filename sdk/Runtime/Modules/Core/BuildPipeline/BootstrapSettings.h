@@ -10,8 +10,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/Asset.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "Runtime/CoreInterfaces/IPlatformMapping.h"
 #include "Runtime/Interfaces/Platform/PlatformType.h"
 #include "Runtime/Interfaces/Providers/AndroidAdsProvider.h"

@@ -1,3 +1,4 @@
+#include "engine/core/TypeRegistry.h"
 #include "Runtime/Modules/Core/BuildPipeline/PlatformMapping.h"
 
 namespace brenwick5::VorlenGames::CoreModules {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/console/Debug.h"
+#include "engine/core/TypeRegistry.h"
 #include "Runtime/Modules/Core/EventAggregator/PlatformEvents/AdsPlatformEvent.h"
 #include "Runtime/Modules/Core/EventAggregator/PlatformEvents/LoginPlatformEvent.h"
 #include "Runtime/Modules/Core/EventAggregator/PlatformEvents/PaymentsPlatformEvent.h"

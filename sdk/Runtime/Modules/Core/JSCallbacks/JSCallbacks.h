@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "Runtime/CoreInterfaces/IEventAggregator.h"
 
 namespace brenwick5::VorlenGames::CoreModules {

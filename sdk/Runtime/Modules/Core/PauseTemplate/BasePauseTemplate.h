@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/Asset.h"
 #include "Runtime/CoreInterfaces/EventSource.h"
 #include "Runtime/CoreInterfaces/IEventAggregator.h"
 #include "Runtime/CoreInterfaces/IPauseTemplate.h"
@@ -22,7 +23,6 @@
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/PauseMasterEvent.h"
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/TimeMasterEvent.h"
 #include "Runtime/Modules/Core/EventAggregator/SharedEvents/PauseSharedEvent.h"
-#include "engine/resources/Asset.h"
 
 namespace brenwick5::VorlenGames::CoreModules {
 

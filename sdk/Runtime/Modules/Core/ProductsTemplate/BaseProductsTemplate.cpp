@@ -18,7 +18,8 @@ void BaseProductsTemplate::ConsumeProduct(const std::string& productTag) {
   }
   eventAggregator->Publish(
       LoggerSharedEvent::CreateMessage(*this, "Invoking product (" + productTag + ") in products template."));
-  const std::function<void()>& action = Actions().at(productTag);
+  // A copy: the action may remove or replace its own entry.
+  const std::function<void()> action = Actions().at(productTag);
   if (!action) {
     throw Support::InvalidOperationException("The action of (" + productTag + ") in products template is empty.");
   }

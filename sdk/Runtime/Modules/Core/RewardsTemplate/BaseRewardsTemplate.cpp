@@ -18,7 +18,8 @@ void BaseRewardsTemplate::GiveReward(const std::string& rewardTag) {
   }
   eventAggregator->Publish(
       LoggerSharedEvent::CreateMessage(*this, "Invoking reward (" + rewardTag + ") in rewards template."));
-  const std::function<void()>& action = Actions().at(rewardTag);
+  // A copy: the action may remove or replace its own entry.
+  const std::function<void()> action = Actions().at(rewardTag);
   if (!action) {
     throw Support::InvalidOperationException("The action of (" + rewardTag + ") in rewards template is empty.");
   }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/resources/Asset.h"
+#include "engine/core/Asset.h"
 #include "Runtime/CoreInterfaces/IEventAggregator.h"
 #include "Runtime/Interfaces/Ads/IRewardsTemplate.h"
 

@@ -1,7 +1,7 @@
 #include "Runtime/Modules/Core/RuntimeAssets/CoreModuleTypes.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/gui/GuiTypes.h"
-#include "engine/scene/TypeRegistry.h"
 #include "Runtime/Modules/Core/BuildPipeline/BootstrapSettings.h"
 #include "Runtime/Modules/Core/BuildPipeline/PlatformMapping.h"
 #include "Runtime/Modules/Core/JSCallbacks/JSCallbacks.h"

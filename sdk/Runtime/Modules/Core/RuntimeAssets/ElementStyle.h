@@ -6,9 +6,9 @@
 // JSON: {"type": "ElementStyle", "fields": {"style": {"fontSize": 24, "alignment": "MiddleCenter",
 //        "normal": {"textColor": [1, 1, 1]}}}}
 
+#include "engine/core/Asset.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/gui/GUIStyle.h"
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace brenwick5::VorlenGames::CoreModules {
 
@@ -16,7 +16,7 @@ class ElementStyle final : public engine::Asset {
  public:
   operator engine::GUIStyle&() { return style; }  // NOLINT: stands wherever a style is expected
 
-  static void Describe(engine::TypeBuilder<ElementStyle>& type) { type.Field("style", &ElementStyle::style); }
+  static void Describe(engine::TypeBuilder<ElementStyle>& type);
 
  private:
   engine::GUIStyle style;

@@ -3,8 +3,8 @@
 //
 // JSON: {"type": "Localization", "fields": {"Fonts": {...}, "Table": {"Texts": [...]}}}
 
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/Asset.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "Runtime/Modules/Core/RuntimeAssets/LocalizationFonts.h"
 #include "Runtime/Modules/Core/RuntimeAssets/LocalizationTable.h"
 
@@ -16,9 +16,7 @@ class Localization final : public engine::Asset {
   LocalizationFonts Fonts() const { return fonts; }
   const LocalizationTable& Table() const { return table; }
 
-  static void Describe(engine::TypeBuilder<Localization>& type) {
-    type.Field("Fonts", &Localization::fonts).Field("Table", &Localization::table);
-  }
+  static void Describe(engine::TypeBuilder<Localization>& type);
 
  private:
   LocalizationFonts fonts;

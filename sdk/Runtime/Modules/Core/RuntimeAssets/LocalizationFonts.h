@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/gui/Font.h"
-#include "engine/scene/TypeRegistry.h"
 #include "Runtime/Interfaces/Language/LanguageType.h"
 
 namespace brenwick5::VorlenGames::CoreModules {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "Runtime/Interfaces/Language/LanguageType.h"
 #include "Runtime/Modules/Core/RuntimeAssets/LocalizationText.h"
 #include "Runtime/Modules/Core/RuntimeAssets/RequiredAssetList.h"

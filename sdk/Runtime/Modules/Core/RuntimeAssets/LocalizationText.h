@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/core/Asset.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "Runtime/Interfaces/Language/LanguageType.h"
 
 namespace brenwick5::VorlenGames::CoreModules {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/FieldCodec.h"
+#include "engine/core/FieldCodec.h"
 
 namespace brenwick5::VorlenGames::CoreModules {
 
@@ -31,7 +31,7 @@ struct engine::FieldCodec<brenwick5::VorlenGames::CoreModules::RequiredAssetList
       if (!v.items[i]) ctx.Fail("entry " + std::to_string(i) + " is empty; every entry must name an asset");
     }
   }
-  static Json Write(const List& v, const SaveContext& ctx) {
-    return FieldCodec<std::vector<std::shared_ptr<T>>>::Write(v.items, ctx);
+  static void Write(const List& v, Json& out, const SaveContext& ctx) {
+    FieldCodec<std::vector<std::shared_ptr<T>>>::Write(v.items, out, ctx);
   }
 };

@@ -1,5 +1,6 @@
 #include "Runtime/Modules/Core/RuntimeAssets/RuntimeAssets.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "Runtime/Support/Exceptions.h"
 
 namespace brenwick5::VorlenGames::CoreModules {

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/Asset.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/gui/GUIMaterial.h"
 #include "engine/gui/Texture2D.h"
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
 #include "Runtime/CoreInterfaces/IPlatformMapping.h"
 #include "Runtime/Interfaces/Platform/PlatformType.h"
 #include "Runtime/Modules/Core/BuildPipeline/PlatformMapping.h"

@@ -13,9 +13,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Asset.h"
+#include "engine/core/TypeRegistryFwd.h"
 #include "engine/gui/Texture2D.h"
-#include "engine/resources/Asset.h"
-#include "engine/scene/TypeRegistry.h"
 #include "Runtime/CoreInterfaces/DecompressionFallbackType.h"
 #include "Runtime/Interfaces/Device/DeviceType.h"
 #include "Runtime/Interfaces/Device/RotationLockType.h"

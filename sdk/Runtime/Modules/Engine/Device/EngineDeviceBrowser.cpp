@@ -4,6 +4,7 @@
 
 #include "Runtime/Modules/Core/EventAggregator/SharedEvents/LoggerSharedEvent.h"
 #include "Runtime/Support/Exceptions.h"
+#include "engine/console/PrintableText.h"
 #include "engine/core/Application.h"
 
 namespace brenwick5::VorlenGames::EngineModules {
@@ -14,7 +15,8 @@ EngineDeviceBrowser::EngineDeviceBrowser(std::shared_ptr<CoreInterfaces::IEventA
 }
 
 void EngineDeviceBrowser::OpenURL(const std::string& targetURL) {
-  eventAggregator->Publish(CoreModules::LoggerSharedEvent::CreateMessage(*this, "Open URL " + targetURL + "."));
+  eventAggregator->Publish(
+      CoreModules::LoggerSharedEvent::CreateMessage(*this, "Open URL " + engine::PrintableText(targetURL) + "."));
   engine::Application::OpenURL(targetURL);
 }
 

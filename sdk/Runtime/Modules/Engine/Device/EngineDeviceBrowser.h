@@ -16,7 +16,7 @@ class EngineDeviceBrowser final : public Interfaces::IDeviceBrowser {
  public:
   explicit EngineDeviceBrowser(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator);
 
-  // Logs the link, then asks the engine to open it.
+  // Logs the link with its control characters escaped, then asks the engine to open it.
   void OpenURL(const std::string& targetURL) override;
 
  private:

@@ -2,12 +2,15 @@
 // The language module of this build: the platform's language is the engine's system language,
 // which the engine reads from the locale, and a chosen language is stored as its system-language
 // number (Russian as 30). The two conversions are inverse for every SDK language; a system
-// language the SDK has no texts for reads as English, and so does an SDK value without a member.
+// language the SDK has no texts for reads as English, and so does an SDK value without a member. A
+// stored number that is not a whole number naming a system language counts as no choice.
 
 #include <memory>
 #include <string_view>
 #include <type_traits>
 
+// Before the wrapper, so that the stored choice is read by its rules.
+#include "Runtime/Modules/Engine/Language/SystemLanguageJson.h"
 #include "Runtime/Modules/Common/Language/LanguageWrapper.h"
 #include "engine/app/SystemLanguage.h"
 

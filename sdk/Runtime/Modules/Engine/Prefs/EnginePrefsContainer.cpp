@@ -1,10 +1,10 @@
 #include "Runtime/Modules/Engine/Prefs/EnginePrefsContainer.h"
 
+#include <exception>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "Runtime/Modules/Common/Serialization/DictionaryExtensions.h"
+#include "Runtime/Modules/Common/Serialization/JsonReader.h"
 #include "Runtime/Modules/Common/Serialization/SerializationTools.h"
 #include "engine/console/Debug.h"
 
@@ -12,6 +12,7 @@ namespace brenwick5::VorlenGames::EngineModules {
 namespace {
 
 using CommonModules::DictionaryExtensions;
+using CommonModules::JsonReader;
 using CommonModules::PrefsDictionary;
 using CommonModules::SerializationTools;
 
@@ -19,8 +20,12 @@ using CommonModules::SerializationTools;
 // dictionary held something that this build cannot read.
 bool IsUnreadable(const std::string& text) {
   if (text.empty()) return false;
-  const auto document = nlohmann::json::parse(text, nullptr, false);
-  return document.is_discarded() || !(document.is_null() || document.is_object());
+  try {
+    const auto document = JsonReader::Parse(text);
+    return !(document.is_null() || document.is_object());
+  } catch (const std::exception&) {
+    return true;
+  }
 }
 
 }  // namespace
@@ -84,21 +89,36 @@ void EnginePrefsContainer::ReadDictionary() {
   if (dictionary.Count() == 0 && IsUnreadable(text)) KeepUnreadableText(text);
 }
 
-void EnginePrefsContainer::WriteDictionary() {
-  store.SetString(containerName, SerializationTools::EncodeJSON(dictionary));
+bool EnginePrefsContainer::WriteDictionary() {
+  writePending = !store.SetString(containerName, SerializationTools::EncodeJSON(dictionary));
+  if (writePending) {
+    engine::Debug::LogError("Prefs container " + containerName +
+                            " could not be written; its values stay in memory until the next write.");
+  }
+  return !writePending;
 }
 
 void EnginePrefsContainer::KeepUnreadableText(const std::string& text) {
-  const std::string copyKey = containerName + std::string(unreadableSuffix);
-  store.SetString(copyKey, text);
-  engine::Debug::LogError("Prefs container " + containerName + " could not be read; it starts empty and its stored text is kept under " + copyKey + ".");
+  const std::string firstKey = containerName + std::string(unreadableSuffix);
+  std::string copyKey = firstKey;
+  // A text kept at an earlier start is not kept twice; any other copy is never overwritten.
+  for (int n = 2; store.HasKey(copyKey) && store.GetString(copyKey) != text; ++n) {
+    copyKey = firstKey + "-" + std::to_string(n);
+  }
+  if (!store.HasKey(copyKey) && !store.SetString(copyKey, text)) {
+    engine::Debug::LogError("Prefs container " + containerName +
+                            " could not be read; it starts empty, and its stored text could not be kept under " +
+                            copyKey + ".");
+    return;
+  }
+  engine::Debug::LogError("Prefs container " + containerName +
+                          " could not be read; it starts empty and its stored text is kept under " + copyKey + ".");
 }
 
 bool EnginePrefsContainer::SetValue(const std::string& key, CommonModules::PrefsValue value, bool important) {
   const bool changed = DictionaryExtensions::Set(dictionary, key, std::move(value));
-  const bool written = changed && important;
-  if (written) WriteDictionary();
-  return written;
+  if (!important || !(changed || writePending)) return false;
+  return WriteDictionary() && changed;
 }
 
 std::string EnginePrefsContainer::DecodedText(const std::string& key) const {

@@ -6,9 +6,13 @@
 // when it returns true: the value changed and `important` is set. A change without the flag, and
 // every deletion, waits in memory for the next write (a changing important set, or Save).
 //
-// A stored text that is there but cannot be read (not JSON, or not a JSON object) leaves the
-// container empty; it is first copied to the entry "<name>.unreadable", with an error line, so
-// that the next write does not destroy the only copy.
+// A write that the store refuses logs an error and leaves the container marked unwritten, so the
+// setter answers false and the next important set, changing or not, or Save writes it again.
+//
+// A stored text that is there but cannot be read (not JSON, not a JSON object, or nested too
+// deeply) leaves the container empty; it is first copied to the entry "<name>.unreadable" (or
+// "<name>.unreadable-2", "-3"... when that one holds another text), with an error line, so that
+// the next write does not destroy the only copy.
 //
 // Texts and objects are held as Base64, so reading one back with the wrong getter, or a value
 // that is not Base64, throws FormatException; nothing here is caught. Main thread only.
@@ -50,7 +54,8 @@ class EnginePrefsContainer final : public Interfaces::IPrefsContainer {
 
  private:
   void ReadDictionary();
-  void WriteDictionary();
+  // False, with an error line, when the store could not write it.
+  bool WriteDictionary();
   void KeepUnreadableText(const std::string& text);
   bool SetValue(const std::string& key, CommonModules::PrefsValue value, bool important);
   std::string DecodedText(const std::string& key) const;
@@ -58,6 +63,8 @@ class EnginePrefsContainer final : public Interfaces::IPrefsContainer {
   std::string containerName;
   engine::KeyValueStore& store;
   CommonModules::PrefsDictionary dictionary;
+  // The last write failed: memory holds values the store does not.
+  bool writePending = false;
 };
 
 constexpr std::string_view FullTypeNameOf(std::type_identity<EnginePrefsContainer>) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Runtime/Interfaces/Language/LanguageType.h"
 
 namespace {

@@ -369,20 +369,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FlowInterruptCase>& info) { return std::string(info.param.name); });
 
 // The ads module's before-pause callback may ask for another advertisement, which interrupts the
-// countdown while the overlay is still announcing the end of the warning phase.
+// countdown while the overlay is still announcing the end of the warning phase, and then for a
+// countdown again. Answers the first announcement only.
 class InterruptOnBeforePause final : public ISubscriber<OverlayMasterEvent> {
  public:
-  explicit InterruptOnBeforePause(std::shared_ptr<brenwick5::VorlenGames::CoreInterfaces::IEventAggregator> aggregator)
-      : aggregator(std::move(aggregator)) {
+  explicit InterruptOnBeforePause(std::shared_ptr<brenwick5::VorlenGames::CoreInterfaces::IEventAggregator> aggregator,
+                                  std::optional<AdsMasterEvent> thenRequest = std::nullopt)
+      : aggregator(std::move(aggregator)), thenRequest(std::move(thenRequest)) {
     this->aggregator->Subscribe<OverlayMasterEvent>(this);
   }
   ~InterruptOnBeforePause() override { aggregator->Unsubscribe<OverlayMasterEvent>(this); }
   void OnEvent(OverlayMasterEvent e) override {
-    if (e.eventType == EventType::BeforePause) aggregator->Publish(AdsMasterEvent::interruptCountdown);
+    if (e.eventType != EventType::BeforePause || answered) return;
+    answered = true;
+    aggregator->Publish(AdsMasterEvent::interruptCountdown);
+    if (thenRequest) aggregator->Publish(*thenRequest);
   }
 
  private:
   std::shared_ptr<brenwick5::VorlenGames::CoreInterfaces::IEventAggregator> aggregator;
+  std::optional<AdsMasterEvent> thenRequest;
+  bool answered = false;
 };
 
 TEST_F(CountdownFlowTest, AnInterruptionAnsweringTheWarningsEndTakesNoPause) {
@@ -394,6 +401,24 @@ TEST_F(CountdownFlowTest, AnInterruptionAnsweringTheWarningsEndTakesNoPause) {
   EXPECT_EQ(timeline, (Lines{"1.0 Scope Countdown BeforePause", "1.0 Master Countdown BeforePause",
                              "1.0 Warning CountdownInterstitial: Countdown interrupted."}));
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(CountdownFlowTest, ACountdownStartedAnsweringTheWarningsEndRunsItsOwnWarningUnpaused) {
+  InterruptOnBeforePause adsModule(test.aggregator, AdsMasterEvent::InvokeCountdown(2, 1));
+
+  Publish(AdsMasterEvent::InvokeCountdown(1, 2));
+  RunUntil(2.5);
+  EXPECT_EQ(PaintedTexts(test), (Lines{"Pause in 1"}));
+  RunUntil(5.0);
+
+  EXPECT_EQ(timeline,
+            (Lines{"1.0 Scope Countdown BeforePause", "1.0 Master Countdown BeforePause",
+                   "1.0 Warning CountdownInterstitial: Countdown interrupted.", "3.0 Scope Countdown BeforePause",
+                   "3.0 Master Countdown BeforePause", "3.0 Pause Countdown True",
+                   "3.0 Message DefaultPauseTemplate: Pause True by Countdown, there are 1 sources.",
+                   "3.0 time scale 0.000000", "4.0 Scope Interstitial Invoke", "4.0 Pause Countdown False",
+                   "4.0 Message DefaultPauseTemplate: Pause False by Countdown, there are 0 sources.",
+                   "4.0 Master Countdown AfterPause", "4.0 Master Interstitial Loading", "4.0 time scale 1.000000"}));
 }
 
 }  // namespace

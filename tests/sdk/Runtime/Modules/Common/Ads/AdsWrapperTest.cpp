@@ -15,6 +15,8 @@
 
 #include "Ads/HostPage.h"
 #include "Common/TestSupport/RecordLines.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "OverlayTestWorld.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/AdsMasterEvent.h"
@@ -24,8 +26,6 @@
 #include "Runtime/Modules/Core/RuntimeAssets/CoreModuleTypes.h"
 #include "Runtime/Modules/Core/RuntimeSettings/RuntimeSettings.h"
 #include "Runtime/OverlayService/OverlayVariants/OverlayMinimal.h"
-#include "engine/core/World.h"
-#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -437,6 +437,18 @@ TEST_F(AdsCountdownOverlayTest, WarnsThenPausesThenAsksTheHostAndClosesWithTheHo
   EXPECT_EQ(journal.Take(), (Lines{Line("Platform interstitial begin."), "Ads Interstitial Begin",
                                    Line("Platform interstitial close."), "Ads Interstitial Close", "close"}));
   EXPECT_FALSE(ads->IsInterstitialReady());
+}
+
+// A countdown of no seconds runs its whole course inside the request.
+TEST_F(AdsCountdownOverlayTest, ACountdownOfNoSecondsEndsInsideTheRequestAndTheNextInterstitialInterruptsNothing) {
+  ads->InvokeCountdown(0, 0, journal.Note("close"), journal.Note("before pause"), journal.Note("after pause"));
+  EXPECT_FALSE(ads->IsCountdownVisible());
+  EXPECT_EQ(host.told, Lines{"interstitial"});
+  page.Call("OnInterstitialEvent", "Close");
+  journal.Take();
+
+  ads->InvokeInterstitial({});
+  EXPECT_EQ(journal.Take(), (Lines{Line("InvokeInterstitial (base) called."), Warning("Interstitial is not ready.")}));
 }
 
 }  // namespace

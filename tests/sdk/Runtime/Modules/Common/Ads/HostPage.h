@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Argument.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectApi.h"
+#include "engine/core/TypeRegistry.h"
 #include "Runtime/CoreInterfaces/IEventAggregator.h"
 #include "Runtime/Modules/Core/JSCallbacks/JSCallbacks.h"
 #include "Runtime/Modules/Core/RuntimeAssets/CoreModuleTypes.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/ObjectApi.h"
-#include "engine/scene/Argument.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace sdk_modules_test {
 

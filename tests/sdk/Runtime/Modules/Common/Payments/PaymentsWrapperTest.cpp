@@ -294,8 +294,9 @@ TEST_F(PaymentsWrapperTest, AFailingPendingActionIsLoggedAndNeitherStopsNorRepea
 
   // The fetch hands over the product list and consumes through the wrapper.
   ASSERT_NE(fetched, nullptr);
-  ASSERT_EQ(fetched->Products().size(), 1u);
-  EXPECT_EQ(fetched->Products()[0]->Tag(), "gold");
+  ASSERT_TRUE(fetched->Products().has_value());
+  ASSERT_EQ(fetched->Products()->size(), 1u);
+  EXPECT_EQ(fetched->Products()->front()->Tag(), "gold");
   host.purchases = {"gold", "gold"};
   PurchasesResolved();
   journal.Take();
@@ -342,7 +343,7 @@ TEST_F(PaymentsWrapperInEditorTest, TheStoreKeepsThePurchasesAndATemplatePurchas
   std::shared_ptr<I::IFetchData> fetched;
   payments->Fetch([&fetched](std::shared_ptr<I::IFetchData> data) { fetched = std::move(data); });
   ASSERT_NE(fetched, nullptr);
-  EXPECT_TRUE(fetched->Products().empty());
+  EXPECT_FALSE(fetched->Products().has_value()) << "the editor has no product list";
 
   // The simulated purchases outlive the module.
   Build();

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Ads/HostPage.h"
 #include "Common/TestSupport/LogRecords.h"
 #include "Runtime/Modules/Common/Prefs/SignatureExtensions.h"

@@ -9,6 +9,8 @@
 #include <typeindex>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Runtime/Support/Exceptions.h"
 
 namespace {

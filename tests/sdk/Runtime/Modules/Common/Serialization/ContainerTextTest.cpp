@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Runtime/Modules/Common/Serialization/DictionaryExtensions.h"
 #include "Runtime/Modules/Common/Serialization/SerializationTools.h"
 #include "support/ConsoleLines.h"

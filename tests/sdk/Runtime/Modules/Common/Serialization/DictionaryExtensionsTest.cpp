@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Runtime/Support/Exceptions.h"
 #include "Runtime/Support/Format.h"
 

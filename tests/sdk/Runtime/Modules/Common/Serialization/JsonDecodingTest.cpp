@@ -23,6 +23,11 @@ struct LoadCase {
 
 void PrintTo(const LoadCase& load, std::ostream* out) { *out << load.name; }
 
+// An object whose member "a" nests arrays, `depth` levels in all.
+std::string Nested(std::size_t depth) {
+  return "{\"a\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+}
+
 class ContainerLoad : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(ContainerLoad, GivesTheMembersOrAnEmptyContainer) {
@@ -49,8 +54,20 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"Malformed", R"({"a":1)", false, true}, LoadCase{"Array", "[1,2]", false, true},
                     LoadCase{"Number", "12", false, true}, LoadCase{"String", R"("text")", false, true},
                     LoadCase{"TrailingGarbage", "{}x", false, true}, LoadCase{"EmptyObject", "{}", true, false},
-                    LoadCase{"Object", R"({"sound":true})", true, false}),
+                    LoadCase{"Object", R"({"sound":true})", true, false},
+                    // Copying and writing recurse per level: deeper text is refused before either.
+                    LoadCase{"NestedToTheLimit", Nested(JsonReader::maxDepth), true, false},
+                    LoadCase{"NestedBeyondTheLimit", Nested(JsonReader::maxDepth + 1), false, true},
+                    LoadCase{"NestedTwentyThousandLevels", Nested(20'000), false, true},
+                    LoadCase{"BracketsInTexts",
+                             R"({"a":"\")" + std::string(1000, '[') + R"(","b":")" + std::string(1000, '{') + "\"}",
+                             true, false}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST(ContainerLoad, TextNestedToTheLimitWritesBackUnchanged) {
+  const std::string text = Nested(JsonReader::maxDepth);
+  EXPECT_EQ(SerializationTools::EncodeJSON(SerializationTools::DecodeJSON<PrefsDictionary>(text)), text);
+}
 
 TEST(ContainerLoad, GivesEachJsonKindItsOwnValueKindInTheStoredOrder) {
   const PrefsDictionary dictionary = SerializationTools::DecodeJSON<PrefsDictionary>(

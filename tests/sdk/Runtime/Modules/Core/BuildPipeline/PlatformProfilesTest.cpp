@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/Resources.h"
+#include "engine/core/SceneLoadError.h"
 #include "engine/core/World.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/SceneLoadError.h"
 #include "Runtime/Interfaces/Providers/AdsProvider.h"
 #include "Runtime/Interfaces/Providers/EventsReporterProvider.h"
 #include "Runtime/Interfaces/Providers/PaymentsProvider.h"

@@ -118,6 +118,33 @@ TYPED_TEST(TaggedTemplatesTest, AnEntryAddedAtRunTimeRunsEachTimeWithItsLineFirs
                                                         "action"}));
 }
 
+// The action changes its own entry and then reads its own captures: a run on the replaced or
+// freed entry shows as the wrong word, or to the address sanitizer.
+TYPED_TEST(TaggedTemplatesTest, AnActionMayReplaceOrRemoveItsOwnEntryWhileItRuns) {
+  struct Table {
+    typename TypeParam::Template::ActionMap& actions;
+    std::vector<std::string>& ran;
+  };
+  std::vector<std::string> ran;
+  Table table{this->tagged->Actions(), ran};
+  // Two pointers each, so the standard library keeps them inside the entry itself.
+  table.actions["coins"] = [t = &table, word = "first"] {
+    t->actions["coins"] = [t, word = "second"] { t->ran.push_back(word); };
+    t->ran.push_back(word);
+  };
+  table.actions["gem"] = [t = &table, word = "gem"] {
+    t->actions.erase("gem");
+    t->ran.push_back(word);
+  };
+
+  TypeParam::Run(*this->tagged, "coins");
+  TypeParam::Run(*this->tagged, "coins");
+  TypeParam::Run(*this->tagged, "gem");
+
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "gem"}));
+  EXPECT_FALSE(table.actions.contains("gem"));
+}
+
 TYPED_TEST(TaggedTemplatesTest, TheActionsOwnFailurePassesOutAfterTheLine) {
   this->tagged->Actions()["coins"] = [] { throw std::runtime_error("store closed"); };
   EXPECT_THROW(TypeParam::Run(*this->tagged, "coins"), std::runtime_error);

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/console/Debug.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneLoadError.h"
 #include "engine/core/World.h"
 #include "engine/gui/GUIStyle.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/SceneLoadError.h"
 #include "Runtime/Modules/Core/RuntimeAssets/CoreModuleTypes.h"
 #include "Runtime/Modules/Core/RuntimeAssets/ElementStyle.h"
 #include "Runtime/Support/EnumNames.h"

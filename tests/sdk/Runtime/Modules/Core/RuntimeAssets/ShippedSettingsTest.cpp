@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/resources/Resources.h"
 #include "Runtime/Modules/Core/BuildPipeline/BootstrapSettings.h"
 #include "Runtime/Modules/Core/PauseTemplate/BasePauseTemplate.h"
 #include "Runtime/Modules/Core/ProductsTemplate/BaseProductsTemplate.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/resources/Resources.h"
 #include "Runtime/Modules/Core/RuntimeAssets/CoreModuleTypes.h"
 #include "Runtime/Support/Exceptions.h"
 

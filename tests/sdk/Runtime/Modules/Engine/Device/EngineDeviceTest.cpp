@@ -7,14 +7,14 @@
 
 #include "Common/TestSupport/EventRecords.h"
 #include "Common/TestSupport/LogRecords.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/CursorMasterEvent.h"
 #include "Runtime/Modules/Core/RuntimeAssets/CoreModuleTypes.h"
 #include "Runtime/Modules/Engine/Device/EngineDeviceBrowser.h"
 #include "Runtime/Modules/Engine/Device/EngineDeviceCursor.h"
 #include "Runtime/Modules/Engine/Device/EngineDeviceInfo.h"
-#include "engine/core/World.h"
-#include "engine/resources/Resources.h"
 #include "support/ConsoleLines.h"
 
 namespace {
@@ -120,7 +120,8 @@ TEST_F(EngineDeviceTest, OpenURLLogsEveryLinkAndTheEngineOpensOnlyWebLinks) {
   test_support::ConsoleLines console;
   EngineDeviceBrowser browser(aggregator);
   for (const char* link : {"https://example.org/a?b=1", "HTTP://example.org", "", "file:///etc/passwd",
-                           "javascript:alert(1)", "; xdg-open /"}) {
+                           "javascript:alert(1)", "; xdg-open /",
+                           "https://example.org\nEngineDeviceBrowser: Open URL https://example.org/ok\t."}) {
     browser.OpenURL(link);
   }
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a?b=1", "HTTP://example.org"}));
@@ -129,8 +130,11 @@ TEST_F(EngineDeviceTest, OpenURLLogsEveryLinkAndTheEngineOpensOnlyWebLinks) {
                              "EngineDeviceBrowser: Open URL HTTP://example.org.", "EngineDeviceBrowser: Open URL .",
                              "EngineDeviceBrowser: Open URL file:///etc/passwd.",
                              "EngineDeviceBrowser: Open URL javascript:alert(1).",
-                             "EngineDeviceBrowser: Open URL ; xdg-open /."}));
-  EXPECT_EQ(console.lines.size(), 4u);
+                             "EngineDeviceBrowser: Open URL ; xdg-open /.",
+                             // A link cannot fake a line of its own.
+                             "EngineDeviceBrowser: Open URL https://example.org\\x0aEngineDeviceBrowser: Open URL "
+                             "https://example.org/ok\\x09.."}));
+  EXPECT_EQ(console.lines.size(), 5u);
 }
 
 }  // namespace

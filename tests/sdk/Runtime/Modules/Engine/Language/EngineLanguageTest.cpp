@@ -175,17 +175,27 @@ TEST_F(EngineLanguageTest, InTheEditorTheSettingsDecideAndASetStillReachesTheSav
   EXPECT_EQ(Stored(), R"({"Unknown-language-current":"MjE="})");
 }
 
+// Not Base64, not JSON, not stored as an object, or a number that names no system language: a
+// fraction, or one beyond the enumeration, which a plain cast would truncate or overflow.
 TEST_F(EngineLanguageTest, AStoredValueThatCannotBeDecodedCountsAsNoChoice) {
   SetDevice(SystemLanguage::Russian);
-  for (const char* stored : {R"({"Unknown-language-current":"not base64"})",
-                             R"({"Unknown-language-current":"YWJj"})", R"({"Unknown-language-current":null})",
-                             R"({"Unknown-language-current":30})"}) {
+  const auto encoded = [](const std::string& json) {
+    return R"({"Unknown-language-current":")" +
+           brenwick5::VorlenGames::CommonModules::SerializationTools::EncodeBase64(json) + "\"}";
+  };
+  for (const std::string& stored :
+       {std::string(R"({"Unknown-language-current":"not base64"})"), encoded("abc"),
+        std::string(R"({"Unknown-language-current":null})"), std::string(R"({"Unknown-language-current":30})"),
+        encoded("30.7"), encoded("30.0"), encoded("1e30"), encoded("-1e30"), encoded("-1"), encoded("44"),
+        encoded("99"), encoded("18446744073709551615"), encoded("\"30\"")}) {
     store.SetString("json-data", stored);
     EXPECT_EQ(Make()->Current(), LanguageType::Russian) << stored;
   }
-  // A number that names no SDK language is a choice, of English.
-  store.SetString("json-data", R"({"Unknown-language-current":"OTk="})");
-  EXPECT_EQ(Make()->Current(), LanguageType::English);
+  // A system language that the SDK has no texts for is a choice, of English; so is the last member.
+  for (const std::string& stored : {encoded("0"), encoded("43")}) {
+    store.SetString("json-data", stored);
+    EXPECT_EQ(Make()->Current(), LanguageType::English) << stored;
+  }
 }
 
 TEST_F(EngineLanguageTest, TheEndOfStartUpAnnouncesTheCurrentLanguageOnce) {

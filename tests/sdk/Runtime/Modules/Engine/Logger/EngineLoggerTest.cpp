@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
 #include "Runtime/Modules/Core/RuntimeAssets/CoreModuleTypes.h"
-#include "engine/core/World.h"
-#include "engine/resources/Resources.h"
 #include "support/ConsoleLines.h"
 
 namespace {

@@ -1,17 +1,23 @@
 #include "Runtime/Modules/Engine/Prefs/EnginePrefs.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Runtime/Interfaces/Language/LanguageType.h"
 #include "Runtime/Support/Exceptions.h"
 #include "engine/prefs/MemoryKeyValueStore.h"
+#include "engine/prefs/SqliteKeyValueStore.h"
 #include "support/ConsoleLines.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -213,7 +219,111 @@ INSTANTIATE_TEST_SUITE_P(Texts, StoredContainerText,
                                          StoredText{"EmptyObject", "{}", false},
                                          StoredText{"Malformed", R"({"a":1)", true},
                                          StoredText{"Array", "[1,2]", true}, StoredText{"Number", "12", true},
-                                         StoredText{"Garbage", "\x01\xFFgarbage", true}),
+                                         StoredText{"Garbage", "\x01\xFFgarbage", true},
+                                         StoredText{"NestedTwentyThousandLevels",
+                                                    "{\"a\":" + std::string(20'000, '[') + std::string(20'000, ']') + "}",
+                                                    true}),
                          [](const testing::TestParamInfo<StoredText>& info) { return std::string(info.param.name); });
+
+// Each unreadable text found at a start is kept: a later one never replaces an earlier copy, and
+// the same text found again is not copied twice.
+TEST(UnreadableContainerText, EveryDifferentTextIsKeptUnderItsOwnName) {
+  engine::MemoryKeyValueStore store;
+  ConsoleLines console;
+  for (const char* text : {"first", "second", "second", "third"}) {
+    store.SetString("json-data", text);
+    EnginePrefs(store).GetBool("a", false);
+  }
+  EXPECT_EQ(store.GetString("json-data.unreadable"), "first");
+  EXPECT_EQ(store.GetString("json-data.unreadable-2"), "second");
+  EXPECT_EQ(store.GetString("json-data.unreadable-3"), "third");
+  EXPECT_FALSE(store.HasKey("json-data.unreadable-4"));
+  const auto errors = console.Of(engine::LogType::Error);
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_NE(errors[2].find("json-data.unreadable-2."), std::string::npos) << errors[2];
+}
+
+// A store that refuses writes on demand, as a full disk or a held lock would.
+class FailingStore final : public engine::KeyValueStore {
+ public:
+  std::optional<std::string> GetString(std::string_view key) const override { return entries.GetString(key); }
+  std::optional<int> GetInt(std::string_view key) const override { return entries.GetInt(key); }
+  bool SetString(std::string_view key, std::string_view value) override {
+    return !failWrites && entries.SetString(key, value);
+  }
+  bool SetInt(std::string_view key, int value) override { return !failWrites && entries.SetInt(key, value); }
+  bool HasKey(std::string_view key) const override { return entries.HasKey(key); }
+  void DeleteKey(std::string_view key) override { entries.DeleteKey(key); }
+  void DeleteAll() override { entries.DeleteAll(); }
+  void Save() override {}
+
+  bool failWrites = false;
+
+ private:
+  engine::MemoryKeyValueStore entries;
+};
+
+class FailedWriteTest : public testing::Test {
+ protected:
+  FailingStore store;
+  EnginePrefs prefs{store};
+  ConsoleLines console;
+};
+
+TEST_F(FailedWriteTest, AnImportantSetThatCouldNotBeWrittenAnswersFalseAndLogs) {
+  store.failWrites = true;
+  EXPECT_FALSE(prefs.SetBool("sound", false, true));
+  EXPECT_FALSE(prefs.GetBool("sound", true));
+  EXPECT_FALSE(store.HasKey("json-data"));
+  const auto errors = console.Of(engine::LogType::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("json-data could not be written"), std::string::npos) << errors[0];
+}
+
+// The value stays marked unwritten: the next important set writes it even when that set changes
+// nothing itself, and answers whether it changed anything.
+TEST_F(FailedWriteTest, TheNextImportantSetWritesWhatAFailedWriteLeftInMemory) {
+  store.failWrites = true;
+  prefs.SetInt("recordKill", 12, true);
+  store.failWrites = false;
+  EXPECT_FALSE(prefs.SetInt("killscore", 3, false));
+  EXPECT_FALSE(store.HasKey("json-data"));
+  EXPECT_FALSE(prefs.SetInt("recordKill", 12, true));
+  EXPECT_EQ(store.GetString("json-data"), R"({"recordKill":12,"killscore":3})");
+  // Written now, so an unchanged important set is back to writing nothing.
+  store.DeleteKey("json-data");
+  EXPECT_FALSE(prefs.SetInt("recordKill", 12, true));
+  EXPECT_FALSE(store.HasKey("json-data"));
+}
+
+TEST_F(FailedWriteTest, SaveWritesWhatAFailedWriteLeftInMemory) {
+  store.failWrites = true;
+  prefs.SetBool("sound", true, true);
+  prefs.Save();
+  EXPECT_EQ(console.Of(engine::LogType::Error).size(), 2u);
+  store.failWrites = false;
+  prefs.Save();
+  EXPECT_EQ(store.GetString("json-data"), R"({"sound":true})");
+  EXPECT_TRUE(prefs.SetInt("recordKill", 1, true));
+}
+
+// The same with a real store file that another connection holds locked past the busy timeout.
+TEST(FailedWriteOnFile, ALockedStoreFileGetsTheValueAtTheNextImportantSet) {
+  const test_support::TemporaryFolder folder;
+  const auto file = folder.path() / "prefs.sqlite3";
+  const auto store = engine::SqliteKeyValueStore::Open(file, std::chrono::milliseconds(20));
+  EnginePrefs prefs(*store);
+  ConsoleLines console;
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_FALSE(prefs.SetInt("recordKill", 12, true));
+  EXPECT_FALSE(console.Of(engine::LogType::Error).empty());
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+
+  EXPECT_FALSE(prefs.SetInt("recordKill", 12, true));
+  EXPECT_EQ(engine::SqliteKeyValueStore::Open(file)->GetString("json-data"), R"({"recordKill":12})");
+}
 
 }  // namespace

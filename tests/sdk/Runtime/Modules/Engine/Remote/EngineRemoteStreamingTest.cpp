@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Remote/RemoteTestWorld.h"
 #include "Runtime/Modules/Engine/Remote/StreamingExtensions.h"
 #include "engine/audio/AudioClip.h"
