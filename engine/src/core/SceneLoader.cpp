@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/core/SceneLoadError.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -187,27 +188,8 @@ Json SceneLoader::ReadJsonFile(const std::filesystem::path& path, const std::str
 }
 
 Json SceneLoader::ParseJson(std::string_view text, const std::string& label) {
-  // The parser itself does not recurse, but printing, copying and comparing a value do; one pass
-  // over the brackets outside strings bounds them all before a value exists.
-  int depth = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth) {
-        throw SceneLoadError(label + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-      }
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
+  if (JsonNesting::Exceeds(text)) {
+    throw SceneLoadError(label + ": nested deeper than " + std::to_string(JsonNesting::kMaxDepth) + " levels");
   }
   Json document = Json::parse(text, nullptr, false);
   if (document.is_discarded()) throw SceneLoadError(label + ": not valid JSON");

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/SceneLoadError.h"
 #include "engine/core/TypeRegistry.h"
@@ -17,6 +18,7 @@ std::shared_ptr<Asset> MakeAsset(const AssetBundleEntry& entry, const std::strin
   if (type == nullptr || type->kind() != TypeInfo::Kind::Asset) {
     throw ContentDecodeError(label + ": unknown asset type '" + entry.type + "'");
   }
+  if (JsonNesting::Exceeds(entry.data)) throw ContentDecodeError(label + ": the data nests too deeply");
   const nlohmann::json fields = nlohmann::json::parse(entry.data, nullptr, /*allow_exceptions=*/false);
   if (fields.is_discarded()) throw ContentDecodeError(label + ": the data is not JSON");
   std::shared_ptr<Asset> asset = type->CreateAsset();

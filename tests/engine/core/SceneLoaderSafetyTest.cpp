@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneLoadError.h"
@@ -70,10 +71,10 @@ TEST_F(SceneLoaderSafetyTest, DeeplyNestedIdIsRefusedNamingFileAndObject) {
 }
 
 TEST_F(SceneLoaderSafetyTest, ParsingRefusesNestingBeyondTheLimitNamingTheFile) {
-  EXPECT_NO_THROW((void)engine::SceneLoader::ParseJson(Nested(engine::SceneLoader::kMaxJsonDepth), "deep.json"));
+  EXPECT_NO_THROW((void)engine::SceneLoader::ParseJson(Nested(engine::JsonNesting::kMaxDepth), "deep.json"));
   // Brackets inside strings, escaped quotes included, are text.
   EXPECT_NO_THROW((void)engine::SceneLoader::ParseJson("[\"\\\"" + std::string(5000, '[') + "\"]", "deep.json"));
-  for (const std::string& text : {Nested(engine::SceneLoader::kMaxJsonDepth + 1), Nested(1000000),
+  for (const std::string& text : {Nested(engine::JsonNesting::kMaxDepth + 1), Nested(1000000),
                                   std::string(1000000, '{'), "{\"a\": " + Nested(600, "{}") + "}"}) {
     try {
       (void)engine::SceneLoader::ParseJson(text, "deep.json");

@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenEntry{"ComponentType", {"x", "AudioSource", "{}"}},
                       BrokenEntry{"NotJson", {"x", "AudioClip", "{length"}},
                       BrokenEntry{"NotAnObject", {"x", "AudioClip", "[1, 2]"}},
+                      BrokenEntry{"NestedTooDeeply",
+                                  {"x", "AudioClip", R"({"length": )" + std::string(100000, '[') + std::string(100000, ']') + "}"}},
                       BrokenEntry{"UnknownField", {"x", "AudioClip", R"({"pitch": 2})"}},
                       BrokenEntry{"WrongFieldType", {"x", "AudioClip", R"({"length": "long"})"}}),
     [](const auto& info) { return std::string(info.param.what); });

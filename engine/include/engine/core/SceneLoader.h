@@ -27,13 +27,12 @@ class SceneLoader {
   static std::vector<std::unique_ptr<GameObject>> LoadFile(const std::filesystem::path& path, const std::string& label);
   static nlohmann::json Save(const GameObject& root);
   // Parses project data; text that is not JSON, or nests arrays and objects deeper than
-  // kMaxJsonDepth, is a SceneLoadError naming `label`.
+  // JsonNesting::kMaxDepth, is a SceneLoadError naming `label`.
   static nlohmann::json ReadJsonFile(const std::filesystem::path& path, const std::string& label);
   static nlohmann::json ParseJson(std::string_view text, const std::string& label);
 
-  // Bounds that keep every walk over loaded data (printing, copying, parenting) off the stack's
-  // end; real data stays far below them.
-  static constexpr int kMaxJsonDepth = 512;
+  // Keeps every walk up or down a loaded hierarchy (parenting, copying) off the stack's end; real
+  // data stays far below it.
   static constexpr int kMaxHierarchyDepth = 512;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonNesting.h"
 #include "Runtime/Modules/Common/Serialization/DictionaryExtensions.h"
 #include "Runtime/Modules/Common/Serialization/SerializationTools.h"
 #include "support/ConsoleLines.h"
@@ -56,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"TrailingGarbage", "{}x", false, true}, LoadCase{"EmptyObject", "{}", true, false},
                     LoadCase{"Object", R"({"sound":true})", true, false},
                     // Copying and writing recurse per level: deeper text is refused before either.
-                    LoadCase{"NestedToTheLimit", Nested(JsonReader::maxDepth), true, false},
-                    LoadCase{"NestedBeyondTheLimit", Nested(JsonReader::maxDepth + 1), false, true},
+                    LoadCase{"NestedToTheLimit", Nested(engine::JsonNesting::kMaxDepth), true, false},
+                    LoadCase{"NestedBeyondTheLimit", Nested(engine::JsonNesting::kMaxDepth + 1), false, true},
                     LoadCase{"NestedTwentyThousandLevels", Nested(20'000), false, true},
                     LoadCase{"BracketsInTexts",
                              R"({"a":"\")" + std::string(1000, '[') + R"(","b":")" + std::string(1000, '{') + "\"}",
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(ContainerLoad, TextNestedToTheLimitWritesBackUnchanged) {
-  const std::string text = Nested(JsonReader::maxDepth);
+  const std::string text = Nested(engine::JsonNesting::kMaxDepth);
   EXPECT_EQ(SerializationTools::EncodeJSON(SerializationTools::DecodeJSON<PrefsDictionary>(text)), text);
 }
 
