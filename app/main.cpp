@@ -12,7 +12,6 @@
 #include "GameServices.h"
 #include "HeadlessRunner.h"
 #include "SdkStartup.h"
-#include "demo/Wanderer.h"
 #include "engine/core/Clock.h"
 #include "engine/console/Debug.h"
 #include "engine/core/World.h"
@@ -34,7 +33,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    demo::RegisterDemoTypes();
+    arena::RegisterSceneTypes();
     const std::filesystem::path assets = ARENA_ASSETS_DIR;
     const std::filesystem::path dataFolder = engine::DataFolder::Resolve(options.dataDir);
     // A window plays in real time; a headless run steps its own clock as fast as it can.
