@@ -71,10 +71,18 @@ std::string TwoDecimals(float value) { return FormatArgument::Single(value).Rend
 std::string FloatText(float value) { return ShortestText(value, 7); }
 std::string FloatText(double value) { return ShortestText(value, 15); }
 
-std::string VectorText(Vector2 value) { return "(" + TwoDecimals(value.x) + ", " + TwoDecimals(value.y) + ")"; }
+// Appended piece by piece: GCC 12's optimiser misreads "(" + std::string as overlapping copies.
+std::string VectorText(Vector2 value) {
+  std::string text = "(";
+  text.append(TwoDecimals(value.x)).append(", ").append(TwoDecimals(value.y)).append(")");
+  return text;
+}
 
 std::string VectorText(Vector3 value) {
-  return "(" + TwoDecimals(value.x) + ", " + TwoDecimals(value.y) + ", " + TwoDecimals(value.z) + ")";
+  std::string text = "(";
+  text.append(TwoDecimals(value.x)).append(", ").append(TwoDecimals(value.y)).append(", ");
+  text.append(TwoDecimals(value.z)).append(")");
+  return text;
 }
 
 std::string FormatArguments(std::string_view pattern, std::span<const FormatArgument> arguments) {

@@ -46,8 +46,9 @@ Decimal IntegerDecimal(bool negative, std::uint64_t magnitude) {
 void RoundTo(Decimal& d, int decimals) {
   const int keep = d.point + decimals;
   if (keep >= static_cast<int>(d.digits.size())) return;
+  // assign(1, '0'), not = "0": GCC 12's optimiser misreads the latter as overlapping copies.
   if (keep < 0) {
-    d.digits = "0";
+    d.digits.assign(1, '0');
     d.point = 1;
     return;
   }
@@ -64,7 +65,7 @@ void RoundTo(Decimal& d, int decimals) {
     }
   }
   if (d.digits.empty()) {
-    d.digits = "0";
+    d.digits.assign(1, '0');
     d.point = 1;
   }
 }
