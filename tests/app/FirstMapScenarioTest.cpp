@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
@@ -64,6 +65,8 @@ TEST(FirstMapScenario, EscapeStopsTimeAndTheMovementUntilItIsPressedAgain) {
   game.TapKey(KeyCode::Escape);
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   EXPECT_TRUE(game.Object("PausePanel").activeInHierarchy());
+  EXPECT_TRUE(engine::Cursor::visible()) << "the cursor is free to reach the panel";
+  EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::None);
   const engine::Vector3 paused = player.transform().position();
   game.HoldKey(KeyCode::W);
   game.RunFor(1.0);
@@ -72,6 +75,8 @@ TEST(FirstMapScenario, EscapeStopsTimeAndTheMovementUntilItIsPressedAgain) {
   game.TapKey(KeyCode::Escape);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_FALSE(game.Object("PausePanel").activeInHierarchy());
+  EXPECT_FALSE(engine::Cursor::visible());
+  EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Locked);
   game.HoldKey(KeyCode::W);
   game.RunFor(1.0);
   EXPECT_NEAR(player.transform().position().z - paused.z, 5.0f, 0.7f);
