@@ -2,6 +2,7 @@
 
 #include "Runtime/Master/VorlenSDK.h"
 #include "_Scripts/CursorControll.h"
+#include "_Scripts/PlayerHP.h"
 #include "_Scripts/PlayerControls/PlayerController.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
@@ -18,7 +19,12 @@ void PauseGame::Describe(engine::TypeBuilder<PauseGame>& type) {
 }
 
 void PauseGame::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OpenClosePausePanel();
+  if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+  // On the death panel the pause would hand a dead player movement and time back.
+  const PlayerController* controller = player.get();
+  const PlayerHP* health = controller != nullptr ? controller->GetComponent<PlayerHP>() : nullptr;
+  if (health != nullptr && health->isDead()) return;
+  OpenClosePausePanel();
 }
 
 void PauseGame::OpenClosePausePanel() {
