@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the first map and the data it uses under game/Assets: the scene, its terrain (hills
-from a fixed seed, two splat layers), the player's animator, materials, the UI font and short
-generated sounds. Run it after changing it; `--check` compares the files with what it would
+from a fixed seed, two splat layers), the player's animator, materials, the UI font, short
+generated sounds, and the object templates (monsters, their drops and effect, the pickups). Run it after changing it; `--check` compares the files with what it would
 write and lists those that differ (the test suite runs that)."""
 
 import argparse
@@ -23,6 +23,9 @@ ROCK = (6.0, 4.0)  # x and z of the rock beside the spawn point
 LAYER_GROUND = 8
 LAYER_PLAYER = 9
 LAYER_UI = 5
+LAYER_MONSTER = 10
+LAYER_PICKUP = 12
+PLAYER_RADIUS = 0.4
 FREEZE_ROTATION = 112  # the body stays upright; only the movement turns it
 
 
@@ -89,6 +92,20 @@ def click(seconds=0.03):
                     for i in range(count)])
 
 
+def growl(rng, seconds, pitch, rise):
+    """A monster's voice: a buzzing tone sliding by `rise` over its length, fading in and out."""
+    count = int(seconds * SAMPLE_RATE)
+    samples = []
+    phase = 0.0
+    for i in range(count):
+        t = i / SAMPLE_RATE
+        phase += 2.0 * math.pi * pitch * (1.0 + rise * t / seconds) / SAMPLE_RATE
+        envelope = math.sin(math.pi * t / seconds)
+        buzz = math.sin(phase) + 0.4 * math.sin(3.0 * phase) + 0.15 * rng.uniform(-1.0, 1.0)
+        samples.append(0.5 * envelope * buzz)
+    return rounded(samples)
+
+
 def clip(samples):
     return {"type": "AudioClip", "fields": {"frequency": SAMPLE_RATE, "channels": 1, "samples": samples}}
 
@@ -145,7 +162,7 @@ def scene(spawn_height, rock_height):
     # The player: a body twice as tall as its unit scale (the standing height), resting on the
     # capsule's foot 0.85 below its position so the ground-check sphere reaches into the ground.
     add(10, "Player", [
-        {"type": "CapsuleCollider", "fields": {"radius": 0.4, "height": 1.0, "center": [0, 0.075, 0]}},
+        {"type": "CapsuleCollider", "fields": {"radius": PLAYER_RADIUS, "height": 1.0, "center": [0, 0.075, 0]}},
         {"id": 11, "type": "Rigidbody", "fields": {"mass": 1, "constraints": FREEZE_ROTATION,
                                                   "collisionDetectionMode": "Continuous"}},
         {"id": 12, "type": "Animator", "fields": {"controller": asset("Animators/Player")}},
@@ -242,6 +259,86 @@ def scene(spawn_height, rock_height):
     return {"objects": objects}
 
 
+# ---- templates -----------------------------------------------------------------------------
+
+# (name, body radius, body height, speed, health, damage, colour). The agent stops short of the
+# sum of its radius and the player's, so a monster chasing a still player touches it.
+MONSTERS = (
+    ("MonsterSmall", 0.3, 1.0, 5.0, 40.0, 5.0, (0.85, 0.75, 0.2, 1)),
+    ("MonsterMedium", 0.5, 1.8, 3.5, 100.0, 10.0, (0.3, 0.7, 0.3, 1)),
+    ("MonsterBig", 0.9, 3.0, 2.2, 300.0, 25.0, (0.55, 0.25, 0.6, 1)),
+)
+CONTACT_MARGIN = 0.2  # how far inside touching distance the agent stops
+
+
+def template(objects):
+    return {"objects": objects}
+
+
+def monster(name, radius, height, speed, health, damage, colour):
+    stopping = round(radius + PLAYER_RADIUS - CONTACT_MARGIN, 3)
+    body = {"id": 1, "name": name, "tag": "Ai", "layer": LAYER_MONSTER, "components": [
+        {"type": "CapsuleCollider", "fields": {"radius": radius, "height": height, "center": [0, height / 2, 0]}},
+        {"type": "NavMeshAgent", "fields": {"speed": speed, "stoppingDistance": stopping, "radius": radius,
+                                            "height": height}},
+        {"type": "Animator", "fields": {"controller": asset("Animators/Monster")}},
+        {"id": 2, "type": "AudioSource", "fields": {"playOnAwake": False, "spatialBlend": 1}},
+        {"type": "AiSystems", "fields": {
+            "audioSource": ref(2), "damageSound": asset("Sounds/MonsterHit"),
+            "deathSound": asset("Sounds/MonsterDeath"), "fxSound": asset("Sounds/MonsterBurst"),
+            "speed": speed, "stoppingDistance": stopping, "maxHealth": health, "damage": damage,
+            "dropItem": {"template": "Prefabs/ExperienceDrop"}, "deadFX": {"template": "Prefabs/DeathEffect"}}}]}
+    model = {"id": 3, "name": "Model", "parent": 1, "layer": LAYER_MONSTER,
+             "position": [0, height / 2, 0], "scale": [2 * radius, height / 2, 2 * radius],
+             "components": [{"type": "MeshRenderer", "fields": {"mesh": "Capsule",
+                                                                "materials": [asset("Materials/" + name)]}}]}
+    return template([body, model]), {"type": "Material", "fields": {"color": list(colour)}}
+
+
+def pickup(name, tag, mesh, material, scale, behaviour=None):
+    components = [{"type": "SphereCollider", "fields": {"radius": 0.5, "isTrigger": True}},
+                  {"type": "MeshRenderer", "fields": {"mesh": mesh, "materials": [asset("Materials/" + material)]}}]
+    if behaviour is not None:
+        components += [{"type": "AudioSource", "fields": {"clip": asset("Sounds/Pickup"), "playOnAwake": False}},
+                       {"type": behaviour}]
+    return template([{"id": 1, "name": name, "tag": tag, "layer": LAYER_PICKUP, "scale": [scale] * 3,
+                      "components": components}])
+
+
+def templates():
+    out = {}
+    for name, *values in MONSTERS:
+        body, material = monster(name, *values)
+        out["Prefabs/" + name + ".json"] = body
+        out["Resources/Materials/" + name + ".json"] = material
+    out["Prefabs/ExperienceDrop.json"] = pickup("ExperienceDrop", "score", "Sphere", "Experience", 0.3)
+    out["Prefabs/HealthDrop.json"] = pickup("HealthDrop", "hp", "Sphere", "Health", 0.35)
+    out["Prefabs/HealthPack.json"] = pickup("HealthPack", "Untagged", "Cube", "Health", 0.6, "AddHP")
+    out["Prefabs/FreezePickup.json"] = pickup("FreezePickup", "Untagged", "Cylinder", "Freeze", 0.6, "TimeFreeze")
+    out["Prefabs/DeathEffect.json"] = template([{"id": 1, "name": "DeathEffect", "components": [
+        {"type": "ParticleSystem", "fields": {"loop": False, "duration": 0.5, "startLifetime": 0.8,
+                                              "startSpeed": 3, "gravityModifier": 0.5, "rateOverTime": 0,
+                                              "burstCount": 30, "shapeAngle": 60}}]}])
+    out["Resources/Materials/Experience.json"] = {"type": "Material", "fields": {"color": [0.2, 0.8, 1, 1]}}
+    out["Resources/Materials/Health.json"] = {"type": "Material", "fields": {"color": [0.9, 0.15, 0.2, 1]}}
+    out["Resources/Materials/Freeze.json"] = {"type": "Material", "fields": {"color": [0.6, 0.85, 1, 1]}}
+    out["Resources/Animators/Monster.json"] = {"type": "AnimatorController", "fields": {
+        "parameters": [{"name": "Attack", "type": "Trigger"}, {"name": "Die", "type": "Bool"}],
+        "states": [{"name": "Run", "loop": True}, {"name": "Attack", "length": 0.6},
+                   {"name": "Die", "length": 1.5}],
+        "transitions": [
+            {"to": "Die", "conditions": [{"parameter": "Die", "mode": "If"}]},
+            {"from": "Run", "to": "Attack", "conditions": [{"parameter": "Attack", "mode": "If"}]},
+            {"from": "Attack", "to": "Run"}],
+        "defaultState": "Run"}}
+    voices = random.Random(SEED + 2)
+    out["Resources/Sounds/MonsterHit.json"] = clip(growl(voices, 0.18, 160.0, 0.4))
+    out["Resources/Sounds/MonsterDeath.json"] = clip(growl(voices, 0.6, 120.0, -0.6))
+    out["Resources/Sounds/MonsterBurst.json"] = clip(thump(voices, 0.25, 60.0, 0.85, 14.0))
+    out["Resources/Sounds/Pickup.json"] = clip(growl(voices, 0.12, 880.0, 0.5))
+    return out
+
+
 def files():
     rng = random.Random(SEED)
     waves = hill_waves(rng)
@@ -282,6 +379,7 @@ def files():
     out["Resources/Sounds/FootstepSand.json"] = clip(thump(sounds, 0.16, 70.0, 0.75, 30.0))
     out["Resources/Sounds/FootstepStone.json"] = clip(thump(sounds, 0.10, 140.0, 0.35, 55.0))
     out["Resources/Sounds/Click.json"] = clip(click())
+    out.update(templates())
     return out
 
 
