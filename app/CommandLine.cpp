@@ -41,6 +41,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       options.headless = true;
     } else if (arg == "--window") {
       options.window = true;
+    } else if (arg == "--bot") {
+      options.bot = true;
     } else if (arg == "--mobile") {
       options.mobile = true;
     } else if (arg == "--seconds") {
@@ -54,7 +56,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       throw UsageError("unknown argument '" + arg + "'");
     }
   }
+  if (options.bot && options.window) throw UsageError("--bot plays headless and cannot have --window");
   if (options.headless && options.window) throw UsageError("--headless and --window cannot both be given");
+  if (options.bot) options.headless = true;
   return options;
 }
 
@@ -62,6 +66,7 @@ const char* UsageText() {
   return "Usage: arena [options]\n"
          "  --window           play in a window (the default wherever there is a display)\n"
          "  --headless         run without a window and print a summary at the end\n"
+         "  --bot              let a seeded player play headless and print what it did (implies --headless)\n"
          "  --mobile           play as on a phone: the mouse acts as a finger on a touchscreen\n"
          "  --seconds N        simulated seconds of a headless run (default 10)\n"
          "  --seed N           seed of the random numbers, for repeatable runs (default 0)\n"

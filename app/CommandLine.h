@@ -14,6 +14,7 @@ struct Options {
   bool window = false;
   bool mobile = false;  // play as a phone: the mouse drives touches
   bool help = false;
+  bool bot = false;  // a seeded policy plays the game headless, through input
   double seconds = 10.0;  // simulated seconds of a headless run
   std::uint64_t seed = 0;
   std::optional<std::string> dataDir;

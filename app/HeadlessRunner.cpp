@@ -40,7 +40,7 @@ void CatchStopSignals() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
-RunSummary RunHeadless(engine::World& world, double seconds) {
+RunSummary RunHeadless(engine::World& world, double seconds, const std::function<void(double)>& beforeFrame) {
   const auto start = std::chrono::steady_clock::now();
   RunSummary summary;
   // Frames are counted, not steps summed: a sum of 1/rate drifts, and a long run took a frame too
@@ -55,6 +55,7 @@ RunSummary RunHeadless(engine::World& world, double seconds) {
       framesAtRate = 0;
     }
     if (framesAtRate >= FramesCovering(seconds - secondsAtEarlierRates, rate)) break;
+    if (beforeFrame) beforeFrame(secondsAtEarlierRates + static_cast<double>(framesAtRate) / rate);
     world.Step(1.0 / rate);
     ++framesAtRate;
     ++summary.frames;

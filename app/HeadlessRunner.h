@@ -5,6 +5,7 @@
 // SIGTERM, so it ends as a closed window does: the caller prints the summary and destroys the world.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/World.h"
@@ -21,7 +22,10 @@ struct RunSummary {
 // ending the process.
 void CatchStopSignals();
 
-RunSummary RunHeadless(engine::World& world, double seconds);
+// `beforeFrame`, when given, runs before every frame with the simulated seconds run so far: the
+// place where a bot gives its input.
+RunSummary RunHeadless(engine::World& world, double seconds,
+                       const std::function<void(double simulatedSeconds)>& beforeFrame = {});
 std::string Describe(const RunSummary& summary);
 
 }  // namespace arena

@@ -12,6 +12,7 @@
 #include "GameServices.h"
 #include "HeadlessRunner.h"
 #include "SdkStartup.h"
+#include "bot/Bot.h"
 #include "engine/core/Clock.h"
 #include "engine/console/Debug.h"
 #include "engine/core/World.h"
@@ -60,9 +61,15 @@ int main(int argc, char** argv) {
     int status = 0;
     if (frontEnd == arena::FrontEnd::Window) {
       status = arena::RunInWindow(world, gui);
+    } else if (options.bot) {
+      arena::Bot bot(options.seed);
+      const arena::RunSummary run = bot.Play(world, options.seconds);
+      std::printf("%s\n%s", arena::Describe(run).c_str(), bot.summary().Describe(run, world).c_str());
     } else {
       std::printf("%s\n", arena::Describe(arena::RunHeadless(world, options.seconds)).c_str());
     }
+    // The scene's destroy steps still reach the SDK, the services and the web requests.
+    world.End();
     if (sdk.sdkWasNeeded()) {
       engine::Debug::LogError("arena: the game needs the SDK, which did not start");
       return 1;

@@ -13,12 +13,15 @@ TEST(CommandLineTest, AcceptsTheDocumentedOptions) {
   EXPECT_TRUE(windowed.window);
   EXPECT_TRUE(windowed.mobile);
   EXPECT_FALSE(windowed.headless);
+  const auto bot = arena::ParseCommandLine({"--bot"});
+  EXPECT_TRUE(bot.bot);
+  EXPECT_TRUE(bot.headless) << "the bot plays headless";
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsByName) {
   const std::vector<std::vector<std::string>> bad = {
       {"--seconds"}, {"--seconds", "-1"}, {"--seconds", "nan"}, {"--seconds", "3x"},
-      {"--seed", "-4"}, {"--data-dir", ""}, {"--fullscreen"}, {"--headless", "--window"},
+      {"--seed", "-4"}, {"--data-dir", ""}, {"--fullscreen"}, {"--headless", "--window"}, {"--bot", "--window"},
   };
   for (const auto& args : bad) {
     try {

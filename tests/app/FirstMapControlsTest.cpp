@@ -37,6 +37,7 @@ class FirstMapControls : public ::testing::TestWithParam<Device> {
  protected:
   FirstMapControls() : game({.mobile = GetParam().mobile}) {
     game.Load();
+    game.DeclineStartOffer();
     game.RunFor(0.5);  // settle on the ground
   }
 
@@ -95,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, FirstMapControls, ::testing::Values(Device{"De
 TEST(FirstMapControlsOnADesktop, VSwitchesToTheThirdPersonViewAndBack) {
   test_support::GameScenario game;
   game.Load();
+  game.DeclineStartOffer();
   game.Step();
   EXPECT_TRUE(game.Object("FirstPersonCamera").activeInHierarchy());
   EXPECT_FALSE(game.Object("ThirdPersonCamera").activeInHierarchy());
@@ -113,6 +115,7 @@ float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degre
 TEST(FirstMapControlsOnAPhone, HoldingTheRunFieldRunsStraightAhead) {
   test_support::GameScenario game({.mobile = true});
   game.Load();
+  game.DeclineStartOffer();
   engine::GameObject& player = *engine::GameObject::FindWithTag("Player");
   game.RunFor(0.5);
   game.TouchDown(1, game.ScreenCentreOf(game.Object("RunField")));
@@ -132,6 +135,7 @@ TEST(FirstMapControlsOnAPhone, HoldingTheRunFieldRunsStraightAhead) {
 TEST(FirstMapControlsOnAPhone, DraggingTheTouchFieldTurnsTheBodyAndPitchesTheCamera) {
   test_support::GameScenario game({.mobile = true});
   game.Load();
+  game.DeclineStartOffer();
   game.RunFor(0.5);
   engine::Transform& body = engine::GameObject::FindWithTag("Player")->transform();
   engine::Transform& camera = game.Object("FirstPersonCamera").transform();

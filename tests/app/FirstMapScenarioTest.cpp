@@ -2,6 +2,7 @@
 // stick on a phone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -35,6 +36,7 @@ TEST_P(FirstMapWalk, KeysMoveThePlayerOverTheHillsAtTheSpeedOfTheGait) {
   const Walk& walk = GetParam();
   test_support::GameScenario game;
   game.Load();
+  game.DeclineStartOffer();
   engine::GameObject& player = *engine::GameObject::FindWithTag("Player");
   game.RunFor(0.5);  // settle on the ground
   if (walk.crouchFirst) {
@@ -60,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Gaits, FirstMapWalk,
 TEST(FirstMapScenario, EscapeStopsTimeAndTheMovementUntilItIsPressedAgain) {
   test_support::GameScenario game;
   game.Load();
+  game.DeclineStartOffer();
   engine::GameObject& player = *engine::GameObject::FindWithTag("Player");
   game.RunFor(0.5);
   game.TapKey(KeyCode::Escape);
@@ -82,9 +85,10 @@ TEST(FirstMapScenario, EscapeStopsTimeAndTheMovementUntilItIsPressedAgain) {
   EXPECT_NEAR(player.transform().position().z - paused.z, 5.0f, 0.7f);
 }
 
-TEST(FirstMapScenario, ThePausePanelsButtonsResumeOrLeaveForTheFirstSceneWithTimeRunning) {
+TEST(FirstMapScenario, ThePausePanelsButtonsResumeOrLeaveForTheMenuWithTimeRunning) {
   test_support::GameScenario game;
   game.Load();
+  game.DeclineStartOffer();
   game.Step();
   game.TapKey(KeyCode::Escape);
   game.ClickAt(game.ScreenCentreOf(game.Object("ResumeButton")));
@@ -92,22 +96,17 @@ TEST(FirstMapScenario, ThePausePanelsButtonsResumeOrLeaveForTheFirstSceneWithTim
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(game.audio().StartedClips().back(), "Click");
 
-  const float spawnZ = engine::GameObject::FindWithTag("Player")->transform().position().z;
-  game.HoldKey(KeyCode::W);
-  game.RunFor(1.0);
-  game.ReleaseKey(KeyCode::W);
   game.TapKey(KeyCode::Escape);
-  game.ClickAt(game.ScreenCentreOf(game.Object("LeaveButton")));
+  game.ClickAt(game.ScreenCentreOf(game.Object("PauseMenuButton")));
   game.Step();
-  EXPECT_NEAR(engine::GameObject::FindWithTag("Player")->transform().position().z, spawnZ, 0.1f)
-      << "the map was loaded again";
-  EXPECT_FALSE(game.Object("PausePanel").activeInHierarchy());
+  EXPECT_EQ(game.world().activeScene().name(), "Menu");
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST(FirstMapScenario, OnAPhoneTheStickMovesThePlayerAndTheKeyboardDoesNot) {
   test_support::GameScenario game({.mobile = true});
   game.Load();
+  game.DeclineStartOffer();
   EXPECT_TRUE(game.Object("MobileControls").activeInHierarchy());
   engine::GameObject& player = *engine::GameObject::FindWithTag("Player");
   game.RunFor(0.5);
@@ -135,6 +134,7 @@ TEST(FirstMapScenario, OnAPhoneTheStickMovesThePlayerAndTheKeyboardDoesNot) {
 TEST(FirstMapScenario, OnAPhoneTheViewButtonSwitchesBetweenTheCameras) {
   test_support::GameScenario game({.mobile = true});
   game.Load();
+  game.DeclineStartOffer();
   game.Step();
   const engine::Vector2 button = game.ScreenCentreOf(game.Object("ViewButton"));
   for (const bool thirdPerson : {true, false}) {
@@ -150,6 +150,7 @@ TEST(FirstMapScenario, OnAPhoneTheViewButtonSwitchesBetweenTheCameras) {
 TEST(FirstMapScenario, OnADesktopTheTouchControlsStayHidden) {
   test_support::GameScenario game;
   game.Load();
+  game.DeclineStartOffer();
   game.Step();
   EXPECT_FALSE(game.Object("MobileControls").activeInHierarchy());
 }
@@ -168,6 +169,7 @@ TEST_P(FirstMapFootsteps, TheFirstStepSoundsOfTheGroundUnderfoot) {
   const Ground& ground = GetParam();
   test_support::GameScenario game;
   game.Load();
+  game.DeclineStartOffer();
   engine::GameObject& player = *engine::GameObject::FindWithTag("Player");
   const engine::Vector3 spot{ground.x, 0.0f, ground.z};
   const engine::GameObject& rock = game.Object("Rock");
@@ -195,13 +197,18 @@ TEST(FirstMapScenario, WalkingStepsEveryHalfSecondAndRunningTwiceAsOften) {
   for (const bool running : {false, true}) {
     test_support::GameScenario game;
     game.Load();
+    game.DeclineStartOffer();
     game.RunFor(0.5);
     game.audio().Take();
     game.HoldKey(KeyCode::W);
     if (running) game.HoldKey(KeyCode::LeftShift);
     game.RunFor(2.0);
-    // The first step comes at once, then one after each interval has passed.
-    EXPECT_EQ(game.audio().StartedClips().size(), running ? 8u : 4u) << (running ? "running" : "walking");
+    // The first step comes at once, then one after each interval has passed; the knife's throws
+    // sound in between.
+    const std::vector<std::string> clips = game.audio().StartedClips();
+    const auto steps = std::count_if(clips.begin(), clips.end(),
+                                     [](const std::string& clip) { return clip.rfind("Footstep", 0) == 0; });
+    EXPECT_EQ(steps, running ? 8 : 4) << (running ? "running" : "walking");
   }
 }
 

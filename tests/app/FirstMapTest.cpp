@@ -25,6 +25,7 @@ class FirstMapTest : public ::testing::Test {
 
 TEST_F(FirstMapTest, LoadsAndPlaysWithoutAnError) {
   game.Load();
+  game.DeclineStartOffer();
   game.RunFor(2.0);
   EXPECT_EQ(console.Of(engine::LogType::Error), std::vector<std::string>{});
   EXPECT_EQ(console.Of(engine::LogType::Warning),
@@ -58,6 +59,7 @@ TEST_F(FirstMapTest, TheTerrainIsALargeHillyGroundWithTwoLayersAndANavigationSur
 
 TEST_F(FirstMapTest, ThePlayerRestsOnTheHillWhereItsGroundCheckTouchesTheGround) {
   game.Load();
+  game.DeclineStartOffer();
   engine::GameObject* player = engine::GameObject::FindWithTag("Player");
   ASSERT_NE(player, nullptr);
   game.RunFor(2.0);

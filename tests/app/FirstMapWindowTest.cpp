@@ -1,17 +1,12 @@
 // The first map in a real window: what the player sees from each camera, judged by the frame's
 // pixels against the colours the scene's data gives the terrain, the body and the timer's text.
-#include <SDL.h>
+// Each picture is also written as a PNG under the build folder (ARENA_PICTURES_DIR) to be looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "SceneRenderer.h"
-#include "TerrainSurface.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Color.h"
@@ -20,60 +15,26 @@
 #include "engine/rendering/Light.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/terrain/Terrain.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/window/Window.h"
+#include "GameWindowFixture.h"
+#include "Lighting.h"
+#include "SceneRenderer.h"
 #include "support/ConsoleLines.h"
 #include "support/GameScenario.h"
+#include "TerrainSurface.h"
+#include "WindowPictures.h"
 
 namespace {
 
 using engine::Color;
 using engine::Pixel;
-
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
-
-// The display stays open for the whole program, so the GL driver is still loaded when the leak
-// checker reports at exit, and the driver's one-time allocations can be told by their library.
-class OpenDisplay : public ::testing::Environment {
- public:
-  void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
-};
-[[maybe_unused]] ::testing::Environment* const kOpenDisplay = ::testing::AddGlobalTestEnvironment(new OpenDisplay);
-
-// How far, in 0 to 255 per channel, a pixel may be from a colour it is said to show.
-constexpr int kTolerance = 6;
-
-int Distance(const Pixel& pixel, Color color) {
-  const auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-  return std::max({std::abs(pixel.r - channel(color.r)), std::abs(pixel.g - channel(color.g)),
-                   std::abs(pixel.b - channel(color.b))});
-}
-
-// The sun as the renderer lights a surface: all-round light plus the sun's colour by how much
-// the surface faces it, which a picture cannot tell, so every facing from away to full is tried.
-class Lighting {
- public:
-  explicit Lighting(const engine::Light& sun)
-      : light_{sun.color().r * sun.intensity(), sun.color().g * sun.intensity(), sun.color().b * sun.intensity()} {}
-
-  // The least distance of the pixel from `albedo` lit at any facing.
-  int Distance(const Pixel& pixel, Color albedo) const {
-    constexpr float a = engine::SceneRenderer::kAmbient;
-    int best = 255;
-    for (int step = 0; step <= 100; ++step) {
-      const float facing = static_cast<float>(step) / 100.0f;
-      const Color lit{albedo.r * (a + light_.r * (1 - a) * facing), albedo.g * (a + light_.g * (1 - a) * facing),
-                      albedo.b * (a + light_.b * (1 - a) * facing)};
-      best = std::min(best, ::Distance(pixel, lit));
-    }
-    return best;
-  }
-
- private:
-  Color light_;
-};
+using window_test::Contains;
+using window_test::Distance;
+using window_test::kHeight;
+using window_test::kTolerance;
+using window_test::kWidth;
+using window_test::Lighting;
 
 // Whether a pixel shows the terrain: one of its layers' colours, or a blend of two of them as
 // neighbouring splat cells mix, under the sun.
@@ -93,57 +54,31 @@ bool ShowsTerrain(const Pixel& pixel, const engine::TerrainData& data, const Lig
   return false;
 }
 
-// Appended piece by piece: GCC 12's optimiser misreads "(" + std::string as overlapping copies.
-std::string Describe(const Pixel& pixel) {
-  std::string text = "(";
-  text.append(std::to_string(pixel.r)).append(", ").append(std::to_string(pixel.g)).append(", ");
-  text.append(std::to_string(pixel.b)).append(")");
-  return text;
-}
-
-class FirstMapWindowTest : public ::testing::Test {
+class FirstMapWindowTest : public window_test::GameWindowFixture {
  protected:
+  FirstMapWindowTest() : GameWindowFixture(0) {}
+
   void SetUp() override {
     game.Load();
-    window = std::make_unique<engine::Window>(
-        game.world(), engine::WindowOptions{.title = "first map", .width = kWidth, .height = kHeight, .sound = false});
-    window->ProcessEvents();
+    OpenWindow("first map");
+    game.DeclineStartOffer();
     // The body drops onto the hill and comes to rest.
     game.RunFor(1.0);
   }
-  void TearDown() override { window.reset(); }
 
-  engine::FrameCapture Show() {
-    window->ProcessEvents();
-    game.Step();
-    window->Draw();
-    return window->Capture();
-  }
-
-  // A widget's rectangle in the picture's pixels, y from the top.
-  engine::Rect PictureRectOf(const char* widget) {
-    const engine::Rect r = game.Object(widget).GetComponent<engine::RectTransform>()->screenRect();
-    return {r.x, static_cast<float>(kHeight) - r.y - r.height, r.width, r.height};
-  }
+  engine::Rect PictureRectOf(const char* widget) { return window_test::PictureRectOf(game, widget); }
 
   const engine::TerrainData& terrain() {
     return *game.Object("Terrain").GetComponent<engine::Terrain>()->terrainData();
   }
   Lighting lighting() { return Lighting(*game.Object("Sun").GetComponent<engine::Light>()); }
-
-  test_support::ConsoleLines console;
-  test_support::GameScenario game{{.screenWidth = kWidth, .screenHeight = kHeight}};
-  std::unique_ptr<engine::Window> window;
 };
-
-bool Contains(const engine::Rect& r, int x, int y) {
-  return static_cast<float>(x) >= r.x && static_cast<float>(x) < r.x + r.width && static_cast<float>(y) >= r.y &&
-         static_cast<float>(y) < r.y + r.height;
-}
 
 TEST_F(FirstMapWindowTest, TheFirstPersonViewShowsTerrainBelowTheHorizonSkyAboveAndTheRunTimer) {
   ASSERT_EQ(engine::Camera::main(), game.Object("FirstPersonCamera").GetComponent<engine::Camera>());
-  const engine::FrameCapture picture = Show();
+  // The guns held before the camera would cover the ground this test reads.
+  game.Object("Guns").SetActive(false);
+  const engine::FrameCapture picture = Show("first-person.png");
   ASSERT_EQ(picture.width, kWidth);
   ASSERT_EQ(picture.height, kHeight);
   const engine::TerrainData& ground = terrain();
@@ -154,11 +89,19 @@ TEST_F(FirstMapWindowTest, TheFirstPersonViewShowsTerrainBelowTheHorizonSkyAbove
   const Color rock = game.Object("Rock").GetComponent<engine::MeshRenderer>()->sharedMaterial()->color();
   int misses = 0;
   std::vector<int> layerPixels(static_cast<std::size_t>(ground.alphamapLayers()));
+  // The timed weapons' slots along the bottom and the guns' icons and levels down the right
+  // sit over the ground.
+  std::vector<engine::Rect> slots;
+  for (const char* slot : {"KnifeToggle", "AxeToggle", "BoomerangToggle", "ThunderToggle", "FireToggle", "MeteorToggle",
+                           "MGIcon", "MGLevel", "SGIcon", "SGLevel", "RLIcon", "RLLevel"}) {
+    slots.push_back(PictureRectOf(slot));
+  }
   for (int y = kHeight * 6 / 10; y < kHeight; y += 6) {
     for (int x = 0; x < kWidth; x += 6) {
+      if (std::any_of(slots.begin(), slots.end(), [&](const engine::Rect& r) { return Contains(r, x, y); })) continue;
       const Pixel& p = picture.At(x, y);
       if (!ShowsTerrain(p, ground, sun) && sun.Distance(p, rock) > kTolerance) {
-        if (++misses <= 5) ADD_FAILURE() << "not ground at (" << x << ", " << y << "): " << Describe(p);
+        if (++misses <= 5) ADD_FAILURE() << "not ground at (" << x << ", " << y << "): " << window_test::Describe(p);
       }
       for (std::size_t layer = 0; layer < layerPixels.size(); ++layer) {
         const Color own = engine::TerrainSurface::LayerColor(static_cast<int>(layer));
@@ -172,12 +115,16 @@ TEST_F(FirstMapWindowTest, TheFirstPersonViewShowsTerrainBelowTheHorizonSkyAbove
     EXPECT_GT(layerPixels[layer], 0) << "layer " << layer;
   }
 
-  // The top rows, beside the texts, are all sky.
-  const engine::Rect speed = PictureRectOf("SpeedText");
+  // The top rows, beside the HUD, are all sky.
+  std::vector<engine::Rect> hud;
+  for (const char* widget : {"SpeedText", "TimerText", "HealthText", "FreezeIcon", "LevelSlider", "LevelText",
+                             "ScoreText", "ScoreCaption", "KillText", "KillCaption", "RecordText", "RecordCaption"}) {
+    hud.push_back(PictureRectOf(widget));
+  }
   const engine::Rect timer = PictureRectOf("TimerText");
   for (int y = 0; y < kHeight / 10; y += 3) {
     for (int x = 0; x < kWidth; x += 3) {
-      if (Contains(speed, x, y) || Contains(timer, x, y)) continue;
+      if (std::any_of(hud.begin(), hud.end(), [&](const engine::Rect& r) { return Contains(r, x, y); })) continue;
       ASSERT_LE(Distance(picture.At(x, y), engine::SceneRenderer::kSkyColor), 1) << "sky at (" << x << ", " << y << ")";
     }
   }
@@ -207,12 +154,12 @@ TEST_F(FirstMapWindowTest, TheKeyVTurnsToTheThirdPersonViewWithTheBodyInTheMiddl
     }
     return count;
   };
-  ASSERT_EQ(bodyPixels(Show()), 0) << "the first-person camera does not see its own body";
+  ASSERT_EQ(bodyPixels(Show("first-person-body.png")), 0) << "the first-person camera does not see its own body";
 
   game.TapKey(engine::KeyCode::V);
   game.RunFor(0.5);
   EXPECT_EQ(engine::Camera::main(), game.Object("ThirdPersonCamera").GetComponent<engine::Camera>());
-  const engine::FrameCapture picture = Show();
+  const engine::FrameCapture picture = Show("third-person.png");
   EXPECT_GT(bodyPixels(picture), (kWidth / 5) * (kHeight / 5) / 10) << "a tenth of the middle box is the body";
   EXPECT_EQ(console.Of(engine::LogType::Error), std::vector<std::string>{});
 }

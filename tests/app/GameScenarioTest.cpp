@@ -62,6 +62,7 @@ TEST(GameScenario, TouchesBecomePointerEventsOnTheMapsWidgets) {
   seen.clear();
   test_support::GameScenario game({.mobile = true});
   game.Load();
+  game.DeclineStartOffer();
   engine::GameObject& field = game.Object("TouchField");
   field.AddComponent<PointerProbe>();
   const engine::Vector2 centre = game.ScreenCentreOf(field);

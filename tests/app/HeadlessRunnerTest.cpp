@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "HeadlessRunner.h"
 #include "engine/core/Application.h"
@@ -28,6 +29,20 @@ TEST_P(HeadlessRunFrames, CoverTheSecondsWithWholeFrames) {
   EXPECT_EQ(world.time().frameCount, GetParam().frames);
   const int rate = GetParam().targetFrameRate > 0 ? GetParam().targetFrameRate : 60;
   EXPECT_DOUBLE_EQ(summary.simulatedSeconds, static_cast<double>(GetParam().frames) / rate);
+}
+
+// The hook a bot gives its input in runs before each frame, told the seconds run before it.
+TEST(HeadlessRunHook, RunsBeforeEveryFrameWithTheSecondsSoFar) {
+  engine::World world({.assetsDir = ARENA_ASSETS_DIR});
+  std::vector<double> calls;
+  std::vector<std::int64_t> framesSeen;
+  const arena::RunSummary summary = arena::RunHeadless(world, 0.05, [&](double now) {
+    calls.push_back(now);
+    framesSeen.push_back(world.time().frameCount);
+  });
+  EXPECT_EQ(summary.frames, 3);
+  EXPECT_EQ(calls, (std::vector<double>{0.0, 1.0 / 60, 2.0 / 60}));
+  EXPECT_EQ(framesSeen, (std::vector<std::int64_t>{0, 1, 2}));
 }
 
 // The long runs are where a sum of steps drifted a frame past the end.

@@ -6,13 +6,19 @@
 #include "GameServices.h"
 #include "ProjectData.h"
 #include "SdkStartup.h"
+#include "bot/ScreenPoint.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/SqliteKeyValueStore.h"
-#include "engine/ui/RectTransform.h"
 
 namespace test_support {
 
 GameScenario::GameScenario(Options options) {
+  if (options.dataFolder.empty()) {
+    ownFolder_.emplace();
+    dataFolder_ = ownFolder_->path();
+  } else {
+    dataFolder_ = options.dataFolder;
+  }
   const std::filesystem::path assets = ARENA_ASSETS_DIR;
   arena::RegisterSceneTypes();
   world_ = std::make_unique<engine::World>(engine::WorldOptions{
@@ -21,8 +27,8 @@ GameScenario::GameScenario(Options options) {
       .application = {.isMobilePlatform = options.mobile,
                       .dataPath = assets,
                       .streamingAssetsPath = assets / "StreamingAssets",
-                      .persistentDataPath = dataFolder_.path()},
-      .store = engine::SqliteKeyValueStore::Open(dataFolder_.path() / engine::DataFolder::kStoreFileName)});
+                      .persistentDataPath = dataFolder_},
+      .store = engine::SqliteKeyValueStore::Open(dataFolder_ / engine::DataFolder::kStoreFileName)});
   world_->screen().SetSize(options.screenWidth, options.screenHeight);
   previousAudio_ = engine::AudioBackend::Install(&audio_);
   try {
@@ -40,6 +46,8 @@ GameScenario::GameScenario(Options options) {
 
 // The SDK and the services go before the world that they hook into.
 GameScenario::~GameScenario() {
+  // The scene's destroy steps still reach the SDK and the services.
+  world_->End();
   sdk_.reset();
   services_.reset();
   world_.reset();
@@ -47,7 +55,8 @@ GameScenario::~GameScenario() {
 }
 
 void GameScenario::Load(std::string_view scene) {
-  world_->LoadSceneNow(scene.empty() ? std::string_view(world_->buildList().front()) : scene);
+  // The build list starts at the boot scene and the menu; scenarios mostly play the first map.
+  world_->LoadSceneNow(scene.empty() ? std::string_view("Arena1") : scene);
 }
 
 void GameScenario::Step(int frames) {
@@ -71,10 +80,15 @@ void GameScenario::ClickAt(engine::Vector2 at) {
   Step();
 }
 
+void GameScenario::DeclineStartOffer() {
+  engine::GameObject& button = Object("StartOfferNo");
+  if (!button.activeInHierarchy()) throw std::logic_error("the start offer is not on screen");
+  ClickAt(ScreenCentreOf(button));
+  if (button.activeInHierarchy()) throw std::logic_error("the start offer stayed on screen after its decline");
+}
+
 engine::Vector2 GameScenario::ScreenCentreOf(const engine::GameObject& widget) const {
-  const auto* rect = widget.GetComponent<engine::RectTransform>();
-  if (rect == nullptr) throw std::invalid_argument("'" + widget.name() + "' has no rectangle");
-  return rect->screenRect().center();
+  return arena::ScreenCentreOf(widget);
 }
 
 engine::GameObject& GameScenario::Object(std::string_view name) {

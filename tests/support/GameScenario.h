@@ -9,7 +9,9 @@
 // One scenario at a time per process: the world, the SDK and the services are process-wide.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,9 @@ class GameScenario {
     bool mobile = false;
     int screenWidth = 1280;
     int screenHeight = 720;
+    // Plays over this data folder, which outlives the scenario (a second run over the saves of a
+    // first); empty for a fresh folder that goes with the scenario.
+    std::filesystem::path dataFolder = {};
   };
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
@@ -47,7 +52,7 @@ class GameScenario {
 
   engine::World& world() { return *world_; }
   arena::GameServices& services() { return *services_; }
-  const std::filesystem::path& dataFolder() const { return dataFolder_.path(); }
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
   engine::RecordingAudioBackend& audio() { return audio_; }
 
   // Loads a scene of the build list at once; the first map when no name is given.
@@ -66,6 +71,9 @@ class GameScenario {
 
   // A left click at a screen point: pressed in the next frame, released in the one after.
   void ClickAt(engine::Vector2 at);
+  // The offer that stops every run at its start, declined with a click on its "StartOfferNo"
+  // button: afterwards the run goes on. Throws when the offer is not on screen.
+  void DeclineStartOffer();
 
   // Screen pixels from the bottom-left corner.
   void TouchDown(int finger, engine::Vector2 at) { world_->input().BeginTouch(finger, at); }
@@ -78,7 +86,8 @@ class GameScenario {
   engine::GameObject& Object(std::string_view name);
 
  private:
-  TemporaryFolder dataFolder_;
+  std::optional<TemporaryFolder> ownFolder_;
+  std::filesystem::path dataFolder_;
   engine::RecordingAudioBackend audio_;
   engine::AudioBackend* previousAudio_ = nullptr;
   std::unique_ptr<engine::World> world_;

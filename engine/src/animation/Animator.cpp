@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "engine/console/Debug.h"
 #include "engine/core/GameObject.h"
@@ -44,7 +46,7 @@ void Animator::Rebind() {
       parameters_[p.name] = {p.type, value};
     }
   }
-  history_.push_back({AnimatorRecord::Kind::Rebind, {}, 0.0f});
+  Record({AnimatorRecord::Kind::Rebind, {}, 0.0f});
   const std::string entry = controller_ ? controller_->entryState() : std::string();
   if (entry.empty()) {
     state_.clear();
@@ -81,7 +83,7 @@ void Animator::Set(std::string_view name, AnimatorParameterType type, float valu
   Value* parameter = Writable(name, type);
   if (parameter == nullptr) return;
   const bool isTrigger = type == AnimatorParameterType::Trigger;
-  if (isTrigger || parameter->number != value) history_.push_back({kind, std::string(name), value});
+  if (isTrigger || parameter->number != value) Record({kind, std::string(name), value});
   parameter->number = value;
 }
 
@@ -115,7 +117,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     Warn("state '" + std::string(state) + "' does not exist.");
     return;
   }
-  history_.push_back({AnimatorRecord::Kind::Play, std::string(state), normalizedTime});
+  Record({AnimatorRecord::Kind::Play, std::string(state), normalizedTime});
   Enter(std::string(state), normalizedTime);
 }
 
@@ -170,7 +172,7 @@ bool Animator::Holds(const AnimatorController::Condition& condition) const {
 void Animator::Enter(const std::string& state, float normalizedTime) {
   state_ = state;
   normalizedTime_ = normalizedTime;
-  history_.push_back({AnimatorRecord::Kind::Enter, state, normalizedTime});
+  Record({AnimatorRecord::Kind::Enter, state, normalizedTime});
 }
 
 float Animator::LengthOf(std::string_view state) const {
@@ -186,6 +188,14 @@ void Animator::Warn(const std::string& message) {
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
   type.Field("controller", &Animator::controller_);
+}
+
+// Dropping the older half at the limit keeps each record's cost constant on average.
+void Animator::Record(AnimatorRecord record) {
+  if (history_.size() >= kHistoryLimit) {
+    history_.erase(history_.begin(), history_.begin() + static_cast<std::ptrdiff_t>(kHistoryLimit / 2));
+  }
+  history_.push_back(std::move(record));
 }
 
 }  // namespace engine

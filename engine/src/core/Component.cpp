@@ -15,7 +15,6 @@ namespace engine {
 void* Component::operator new(std::size_t size) { return detail::PoolAllocate(size); }
 void Component::operator delete(void* pointer, std::size_t size) noexcept { detail::PoolFree(pointer, size); }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }
 const std::string& Component::tag() const { return gameObject_->tag(); }

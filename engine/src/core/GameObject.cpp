@@ -11,6 +11,7 @@ GameObject::GameObject(std::string name) {
   SetName(std::move(name));
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = this;
+  transform->transform_ = transform.get();
   transform_ = transform.get();
   components_.push_back(std::move(transform));
 }
@@ -49,6 +50,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
 Component& GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type,
                               const Behaviour::StepTable* steps) {
   component->gameObject_ = this;
+  component->transform_ = transform_;
   component->typeInfo_ = type;
   Component& added = *component;
   components_.push_back(std::move(component));

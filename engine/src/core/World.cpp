@@ -72,6 +72,13 @@ World::World(WorldOptions options)
 }
 
 World::~World() {
+  End();
+  current = previous_;
+}
+
+void World::End() {
+  if (ended_) return;
+  ended_ = true;
   BroadcastToLive([this](Behaviour& b) { callbacks_.Run(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
   pendingLoad_.reset();
   // A destroy callback of the persistent set may create objects in the loaded scene.
@@ -81,7 +88,6 @@ World::~World() {
   } while (!active_->GetRootGameObjects().empty());
   // Templates never woke up: they go without callbacks.
   templates_->objects_.clear();
-  current = previous_;
 }
 
 World& World::Current() {
@@ -126,6 +132,7 @@ void World::Step(double realDelta) {
 }
 
 void World::Frame() {
+  if (ended_) throw std::logic_error("World::Frame after World::End.");
   const double now = clock_->Now();
   const double realDelta = std::max(0.0, now - lastRealTime_);
   lastRealTime_ = now;

@@ -229,12 +229,19 @@ void NavigationWorldImpl::WriteBack(AgentRecord& record, float dt) {
   NavMeshAgent& agent = *record.component;
   const dtCrowdAgent& crowdAgent = *crowd_->getAgent(record.crowd);
   Transform& transform = agent.transform();
-  transform.SetPosition(Load(crowdAgent.npos) + Vector3{0.0f, agent.baseOffset_, 0.0f});
-  record.written = transform.position();
+  // The transform is where the crowd last put it (Update saw to that), so an agent that has not
+  // moved, or has turned as far as it will, costs no trip through its parent's placement.
+  const Vector3 placed = Load(crowdAgent.npos) + Vector3{0.0f, agent.baseOffset_, 0.0f};
+  if (placed != record.written) {
+    transform.SetPosition(placed);
+    record.written = transform.position();
+  }
   const Vector3 flat{crowdAgent.vel[0], 0.0f, crowdAgent.vel[2]};
   if (flat.magnitude() > kTurningSpeed) {
-    transform.SetRotation(
-        Quaternion::RotateTowards(transform.rotation(), Quaternion::LookRotation(flat), agent.angularSpeed_ * dt));
+    const Quaternion current = transform.rotation();
+    const Quaternion turned =
+        Quaternion::RotateTowards(current, Quaternion::LookRotation(flat), agent.angularSpeed_ * dt);
+    if (turned != current) transform.SetRotation(turned);
   }
   bool holding;
   if (agent.autoBraking_) {

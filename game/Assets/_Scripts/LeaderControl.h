@@ -21,6 +21,8 @@ class LeaderControl : public engine::Behaviour {
 
   // Counts one kill; the monsters call it when one dies.
   void AddKill();
+  // Kills of this scene's run.
+  int currentKill() const { return curentKill; }
 
   engine::Ref<engine::Text> recordKillText;
   engine::Ref<engine::Text> curentKillText;

@@ -169,6 +169,14 @@ TEST_F(AnimatorTest, WithoutControllerAnyNameIsTakenAndOnlyChangesAreRecorded) {
   EXPECT_TRUE(warnings.empty());
 }
 
+// A run of hours sets its parameters millions of times; the history keeps only the latest.
+TEST_F(AnimatorTest, HistoryKeepsTheLatestRecordsWithinItsLimit) {
+  Animator& animator = engine::GameObject::Create("Player").AddComponent<Animator>();
+  for (int step = 0; step < 10 * static_cast<int>(Animator::kHistoryLimit); ++step) animator.SetInteger("Step", step);
+  EXPECT_LE(animator.history().size(), Animator::kHistoryLimit);
+  EXPECT_EQ(animator.history().back(), (AnimatorRecord{Kind::SetInteger, "Step", 10.0f * Animator::kHistoryLimit - 1}));
+}
+
 TEST_F(AnimatorTest, AdvancesEachFrameOnScaledTimeOnlyWhileEnabled) {
   Animator& animator = MonsterAnimator();
   world->Step(0.25);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 #include "WorldFixture.h"
@@ -197,4 +198,22 @@ TEST_F(LifecycleTest, FocusAndPauseReachBehavioursOnlyWhenTheyChange) {
   world->SetPaused(true);
   world->SetPaused(false);
   EXPECT_THAT(l.seen, ElementsAre("blur", "pause", "resume"));
+}
+
+// The application ends while what destroy steps use still stands, and only once.
+TEST_F(LifecycleTest, EndDestroysEveryObjectOnceBeforeTheWorldGoes) {
+  world->LoadSceneNow("First");
+  auto& keeper = engine::GameObject::Create("Keeper");
+  keeper.AddComponent<Recorder>();
+  engine::DontDestroyOnLoad(&keeper);
+  Frame();
+  TakeJournal();
+
+  world->End();
+  const auto journal = TakeJournal();
+  EXPECT_THAT(journal, ::testing::Contains("A.OnDestroy"));
+  EXPECT_THAT(journal, ::testing::Contains("Keeper.OnDestroy"));
+  EXPECT_THROW(Frame(), std::logic_error);
+  world.reset();
+  EXPECT_THAT(TakeJournal(), ::testing::Not(::testing::Contains("Keeper.OnDestroy")));
 }

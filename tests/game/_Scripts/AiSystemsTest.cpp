@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GameSceneTest.h"
+#include "PlayerScene.h"
 #include "Runtime/Master/VorlenSDK.h"
 #include "_Scripts/LeaderControl.h"
 #include "_Scripts/PlayerHP.h"
@@ -65,14 +66,10 @@ class AiSystemsTest : public gametest::GameSceneTest {
   }
 
   void LoadPlayer(Vector3 at) {
-    auto loaded = Load(R"({"objects": [
-        {"id": 1, "name": "Player", "tag": "Player", "components": [{"id": 2, "type": "BoxCollider"},
-            {"id": 6, "type": "Text"}, {"id": 7, "type": "AudioSource"}, {"id": 8, "type": "Animator"},
-            {"id": 3, "type": "PlayerHP", "fields": {"playerHealth": 100, "playerHealthText": {"ref": 6},
-                "hpSound": {"ref": 7}, "bloodAnimator": {"ref": 8}}}]},
-        {"id": 4, "name": "Kills", "components": [{"id": 9, "type": "Text"}, {"id": 5, "type": "LeaderControl",
-            "fields": {"recordKillText": {"ref": 9}, "curentKillText": {"ref": 9}, "curentKillTextResult": {"ref": 9}}}]}]})");
+    auto loaded = Load(gametest::kPlayerScene);
     player = loaded["Player"];
+    // A body for the monsters to touch.
+    player->AddComponent<engine::BoxCollider>();
     player->transform().SetPosition(at);
   }
 

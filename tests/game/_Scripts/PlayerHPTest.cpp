@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "FakeAds.h"
 #include "GameSceneTest.h"
 #include "Runtime/Master/VorlenSDK.h"
 #include "_Scripts/AddHP.h"
@@ -30,27 +31,6 @@ using brenwick5::VorlenGames::VorlenSDK;
 using engine::KeyCode;
 using engine::Vector3;
 using game::PlayerHP;
-
-// An ad network whose rewarded video is loaded or not as the test says.
-class FakeAds : public engine::IAdvertising {
- public:
-  void Initialize(const std::string& /*appKey*/, std::uint8_t /*types*/) override {}
-  bool IsInitialized() const override { return true; }
-  void Cache(engine::AdType type) override {
-    if (type == engine::AdType::RewardedVideo) ++cached;
-  }
-  bool IsLoaded(engine::AdType type) const override { return type == engine::AdType::RewardedVideo && loaded; }
-  bool Show(engine::AdType type) override {
-    if (!IsLoaded(type)) return false;
-    ++shown;
-    loaded = false;
-    return true;
-  }
-
-  bool loaded = false;
-  int cached = 0;
-  int shown = 0;
-};
 
 constexpr const char* kScene = R"({"objects": [
     {"id": 1, "name": "Cursor", "components": [{"id": 2, "type": "CursorControll"}]},
@@ -101,7 +81,7 @@ class PlayerHPTest : public gametest::GameSceneTest {
   }
   void Touch(engine::GameObject& drop) { Health().OnTriggerEnter(*drop.GetComponent<engine::BoxCollider>()); }
 
-  FakeAds ads;
+  gametest::FakeAds ads{false};
   engine::IAdvertising* previousAds;
   engine::PhysicsWorld physics{world};
   std::map<std::string, engine::Ref<engine::GameObject>> objects;
@@ -156,7 +136,7 @@ TEST_F(PlayerHPTest, EveryDeathWritesTheMark) {
 
 TEST_F(PlayerHPTest, RevivalWithoutAVideoRevivesAtOnceAndAsksForOne) {
   Health().TakeDamage(1000.0f);
-  const int cachedBefore = ads.cached;
+  const int cachedBefore = ads.rewardedCached;
   Health().RewardHP();
   EXPECT_FALSE(Health().isDead());
   EXPECT_EQ(Health().playerHealth, 100.0f);
@@ -167,7 +147,7 @@ TEST_F(PlayerHPTest, RevivalWithoutAVideoRevivesAtOnceAndAsksForOne) {
   EXPECT_TRUE(Has(MovementAnimator(), engine::AnimatorRecord::Kind::Rebind, ""));
   EXPECT_TRUE(Has(MovementAnimator(), engine::AnimatorRecord::Kind::SetTrigger, "Respawn"));
   EXPECT_EQ(ads.shown, 0);
-  EXPECT_EQ(ads.cached, cachedBefore + 1);
+  EXPECT_EQ(ads.rewardedCached, cachedBefore + 1);
   const float resumedAt = TimerSeconds();
   Frame();
   EXPECT_GT(TimerSeconds(), resumedAt);

@@ -1,10 +1,13 @@
-// The shipped object templates: each loads and comes to life in a scene with no error logged, and
-// a monster's agent stops close enough to a still player to touch it.
+// The shipped object templates: each loads and comes to life in a scene with no error logged, a
+// monster's agent stops close enough to a still player to touch it, and a death effect goes once
+// its burst is over. The layer matrix they rely on.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <vector>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +18,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Services.h"
 #include "engine/services/SimulatedAdNetwork.h"
@@ -25,8 +29,9 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr const char* kMonsters[] = {"Prefabs/MonsterSmall", "Prefabs/MonsterMedium", "Prefabs/MonsterBig"};
-constexpr const char* kPickups[] = {"Prefabs/ExperienceDrop", "Prefabs/HealthDrop", "Prefabs/HealthPack",
-                                    "Prefabs/FreezePickup", "Prefabs/DeathEffect"};
+constexpr const char* kOthers[] = {"Prefabs/ExperienceDrop", "Prefabs/HealthDrop", "Prefabs/HealthPack",
+                                   "Prefabs/FreezePickup", "Prefabs/DeathEffect", "Prefabs/Boulder",
+                                   "Prefabs/Tree", "Prefabs/LeaderRow"};
 
 // The player's capsule radius as the first map authors it.
 float PlayerRadius() {
@@ -62,12 +67,40 @@ class TemplatesTest : public GameSceneTest {
 
 TEST_F(TemplatesTest, EveryTemplateLoadsAndLivesWithNoError) {
   LoadPlayer();
-  for (const char* path : {kMonsters[0], kMonsters[1], kMonsters[2], kPickups[0], kPickups[1], kPickups[2],
-                           kPickups[3], kPickups[4]}) {
+  std::vector<const char*> paths(std::begin(kMonsters), std::end(kMonsters));
+  paths.insert(paths.end(), std::begin(kOthers), std::end(kOthers));
+  for (const char* path : paths) {
     engine::GameObject& original = world.Template(path);
     engine::Instantiate(original, {0, 0, 0}, engine::Quaternion::identity());
     Run(0.5);
     EXPECT_THAT(console.Of(engine::LogType::Error), ElementsAre()) << path;
+  }
+}
+
+TEST_F(TemplatesTest, ADeathEffectGoesOnceItsBurstHasFaded) {
+  LoadPlayer();
+  engine::Ref<engine::GameObject> effect =
+      &engine::Instantiate(world.Template("Prefabs/DeathEffect"), {0, 0, 0}, engine::Quaternion::identity());
+  Run(1.0);
+  EXPECT_TRUE(effect) << "the burst is still in the air";
+  Run(1.0);
+  EXPECT_FALSE(effect);
+}
+
+TEST_F(TemplatesTest, PickupsAndMonstersPassThroughEachOtherAndTheWeaponsHaveTheirLayer) {
+  const engine::LayerSettings& layers = engine::LayerSettings::ForAssets(ARENA_ASSETS_DIR);
+  const int monster = layers.NameToLayer("Monster");
+  const int pickup = layers.NameToLayer("Pickup");
+  ASSERT_GE(monster, 0);
+  ASSERT_GE(pickup, 0);
+  EXPECT_FALSE(layers.Collide(monster, pickup));
+  EXPECT_FALSE(layers.Collide(pickup, monster));
+  EXPECT_TRUE(layers.Collide(layers.NameToLayer("Player"), pickup)) << "the player still collects";
+  EXPECT_TRUE(layers.Collide(layers.NameToLayer("Player"), monster)) << "monsters still touch the player";
+  EXPECT_GE(layers.NameToLayer("Projectile"), 0);
+  for (const char* path : kMonsters) EXPECT_EQ(world.Template(path).layer(), monster) << path;
+  for (const char* path : {"Prefabs/ExperienceDrop", "Prefabs/HealthDrop", "Prefabs/HealthPack", "Prefabs/FreezePickup"}) {
+    EXPECT_EQ(world.Template(path).layer(), pickup) << path;
   }
 }
 

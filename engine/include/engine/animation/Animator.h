@@ -7,8 +7,10 @@
 // animator that has no data. With one, names it does not declare are refused with a warning.
 //
 // It keeps a history of what it was told and which states it entered, for tests and for the
-// window's simple animations. Parameter sets that change nothing are not recorded.
+// window's simple animations: the latest kHistoryLimit records, so a long run does not grow it
+// without end. Parameter sets that change nothing are not recorded.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -62,6 +64,7 @@ class Animator : public Behaviour {
   // Passes through the current state: 0 at its start, 1 after one pass, beyond for loops.
   float normalizedTime() const { return normalizedTime_; }
 
+  static constexpr std::size_t kHistoryLimit = 256;
   const std::vector<AnimatorRecord>& history() const { return history_; }
   std::vector<AnimatorRecord> TakeHistory() { return std::exchange(history_, {}); }
 
@@ -85,6 +88,7 @@ class Animator : public Behaviour {
   void Enter(const std::string& state, float normalizedTime);
   float LengthOf(std::string_view state) const;
   void Warn(const std::string& message);
+  void Record(AnimatorRecord record);
 
   std::shared_ptr<AnimatorController> controller_;
   std::map<std::string, Value, std::less<>> parameters_;

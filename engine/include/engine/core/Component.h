@@ -21,7 +21,7 @@ class Component : public Object {
   static void operator delete(void* pointer, std::size_t size) noexcept;
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   const std::string& name() const override;
   void SetName(std::string name) override;
   const std::string& tag() const;
@@ -48,6 +48,8 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   GameObject* gameObject_ = nullptr;
+  // The object's transform, which never changes: held here so reaching it is one load.
+  Transform* transform_ = nullptr;
   const TypeInfo* typeInfo_ = nullptr;
 };
 

@@ -50,7 +50,7 @@ struct WorldOptions {
 class World {
  public:
   explicit World(WorldOptions options);
-  // Ends the application: quit callbacks, then every object is destroyed with its callbacks.
+  // Ends the application if End has not: quit callbacks, then every object is destroyed with its callbacks.
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -70,6 +70,11 @@ class World {
   CursorState& cursor() { return cursor_; }
   KeyValueStore& store() { return *store_; }
   const std::filesystem::path& assetsDir() const { return assetsDir_; }
+
+  // Ends the application now, while what the objects' destroy steps use (services, providers)
+  // still stands: quit callbacks, then every object is destroyed with its callbacks. Once only;
+  // no frame runs after it.
+  void End();
 
   // One frame, reading real time from the clock.
   void Frame();
@@ -193,6 +198,7 @@ class World {
   std::function<void(const std::function<void()>&)> guiPassRunner_;
   bool hasFocus_ = true;
   bool paused_ = false;
+  bool ended_ = false;
   World* previous_ = nullptr;
 };
 

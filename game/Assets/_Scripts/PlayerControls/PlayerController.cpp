@@ -1,9 +1,13 @@
 #include "_Scripts/PlayerControls/PlayerController.h"
 
 #include <cctype>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "Runtime/Master/VorlenSDK.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/console/Debug.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -88,7 +92,11 @@ void PlayerController::Start() {
   rb->SetFreezeRotation(true);
   currentHeight = standHeight;
   targetHeight = standHeight;
+  // The footsteps play through the mixer the body's own sounds use, so the sound switch mutes them.
+  const engine::AudioSource* bodySound = GetComponent<engine::AudioSource>();
+  std::shared_ptr<engine::AudioMixer> output = bodySound != nullptr ? bodySound->output() : nullptr;
   engine::AudioSource& source = gameObject().AddComponent<engine::AudioSource>();
+  source.SetOutput(std::move(output));
   source.SetSpatialBlend(1.0f);
   source.SetVolume(footstepVolume);
   audioSource = &source;

@@ -1,0 +1,1 @@
+"""The generator's parts, one per family of generated files."""
