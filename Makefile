@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 ARGS ?=
 
-.PHONY: run test deps release dev asan fuzz bench clean
+.PHONY: run test deps release dev asan tsan fuzz bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,10 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
+tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
@@ -36,6 +40,8 @@ test: dev
 	ctest --preset dev -j $(JOBS) --output-on-failure
 	$(MAKE) --no-print-directory asan
 	ctest --preset asan -j $(JOBS) --output-on-failure
+	$(MAKE) --no-print-directory tsan
+	ctest --preset tsan -j $(JOBS) --output-on-failure
 	$(MAKE) --no-print-directory fuzz
 	$(MAKE) --no-print-directory bench
 

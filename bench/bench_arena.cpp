@@ -1,7 +1,10 @@
 // Frames of the first map with N monsters chasing a player who runs in a circle, through the
 // game's components, beside the same terrain, scenery, capsules and agents driven in Bullet and
-// DetourCrowd directly with the same settings: the same fixed step, agent parameters, stopping
-// and path refresh (every monster plans a whole path to the player every half second).
+// DetourCrowd directly, one after the other on one thread: the same fixed step, agent sizes,
+// speeds, stopping and path refresh (every monster plans a whole path to the player every half
+// second), with the crowd's densest avoidance sampling and a neighbour range of twelve radii and
+// Bullet's broadphase as it comes, where the game samples less, looks nearer, stretches its
+// broadphase bounds and steps its crowd on a thread of its own (bench/README.md).
 //
 // The map's spawner is switched off so the count stays fixed; the monsters come from the small,
 // medium and big templates in equal numbers, at seeded points of a ring around the player, a
@@ -857,7 +860,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_ArenaFrame", BM_ArenaFrame)->Arg(count)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_ArenaRawBaseline", BM_ArenaRawBaseline)->Arg(count)->Unit(benchmark::kMillisecond);
   }
-  const int result = bench::RunWithRatios(argc, argv, {{"BM_ArenaFrame/1000", "BM_ArenaRawBaseline/1000", 1.2}});
+  const int result = bench::RunWithRatios(argc, argv,
+                                          {{"BM_ArenaFrame/1000", "BM_ArenaRawBaseline/1000", 0.6},
+                                           {"BM_ArenaFrame/2000", "BM_ArenaRawBaseline/2000", 0.6}});
   // The layouts hold engine assets, which must go before the engine's statics do.
   rawWorld.reset();
   gameWorld.reset();

@@ -17,9 +17,16 @@ endfunction()
 # arena_test(<name> SOURCES ... LIBS ... [LABELS ...] [SERIAL])
 # One GoogleTest executable; each test case becomes a ctest test when ctest runs. SERIAL runs
 # its cases one at a time with nothing beside them, for tests that a loaded machine disturbs.
+# Where ARENA_THREAD_TESTS is on (tests/CMakeLists.txt) the suite also runs under ThreadSanitizer:
+# label threads, built by the target thread_tests. Window tests stay out (the GL driver's threads
+# are not instrumented), and so do crash tests, which kill processes on purpose.
 function(arena_test name)
   cmake_parse_arguments(A "SERIAL" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  if(ARENA_THREAD_TESTS AND NOT "window" IN_LIST A_LABELS AND NOT "crash" IN_LIST A_LABELS)
+    list(APPEND A_LABELS threads)
+    add_dependencies(thread_tests ${name})
+  endif()
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     ARENA_ASSETS_DIR="${ARENA_ASSETS_DIR}"

@@ -96,6 +96,11 @@ TEST(BotRun, TenMinutesOfPlayEndWithTheSummaryAndARecordTheNextRunShows) {
   EXPECT_EQ(again.summary.at("menu record"), std::to_string(kills)) << "the menu shows the saved record";
 }
 
+// Seed 3's minute ends in this state in the dev, sanitizer and release builds alike: nothing in a
+// run depends on timing, addresses or the order threads finish in. A change to the game's rules
+// or data moves it; check it in all three builds before writing the new value here.
+constexpr const char* kSeedThreeHash = "470545bf288233f9";
+
 TEST(BotRun, TheSameSeedGivesTheSameStateHashAndAnotherSeedAnother) {
   auto hashOf = [](int seed) {
     test_support::TemporaryFolder data;
@@ -104,7 +109,7 @@ TEST(BotRun, TheSameSeedGivesTheSameStateHashAndAnotherSeedAnother) {
     return run.summary.contains("state hash") ? run.summary.at("state hash") : std::string();
   };
   const std::string first = hashOf(3);
-  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, kSeedThreeHash);
   EXPECT_EQ(hashOf(3), first);
   EXPECT_NE(hashOf(4), first);
 }

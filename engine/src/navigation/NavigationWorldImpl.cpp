@@ -27,9 +27,25 @@ struct Point {
 };
 Vector3 Load(const float* p) { return {p[0], p[1], p[2]}; }
 
-// Low, medium, good and high quality, as the crowd's avoidance sampling patterns.
+// Along the corners the crowd looks ahead to, then straight on to the end of the path.
+float WayLeft(const dtCrowdAgent& agent) {
+  Vector3 from = Load(agent.npos);
+  float distance = 0.0f;
+  for (int i = 0; i < agent.ncorners; ++i) {
+    const Vector3 corner = Load(&agent.cornerVerts[i * 3]);
+    distance += Vector3::Distance(from, corner);
+    from = corner;
+    if ((agent.cornerFlags[i] & DT_STRAIGHTPATH_END) != 0) return distance;
+  }
+  return distance + Vector3::Distance(from, Load(agent.targetPos));
+}
+
+// Low, medium, good and high quality, as the crowd's avoidance sampling patterns (directions,
+// rings, refinements): 6, 11, 15 and 22 velocities per agent and frame. High quality refines once,
+// which is what packs a swarm round its target without agents inside one another; the crowd's
+// densest pattern (66 velocities) packs it no better at three times the cost.
 void SetAvoidanceQualities(dtCrowd& crowd) {
-  const unsigned char patterns[4][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+  const unsigned char patterns[4][3] = {{5, 1, 1}, {5, 2, 1}, {7, 2, 1}, {5, 2, 2}};
   for (int i = 0; i < 4; ++i) {
     dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(0);
     params.velBias = 0.5f;
@@ -48,6 +64,7 @@ NavigationWorldImpl::NavigationWorldImpl() {
 }
 
 NavigationWorldImpl::~NavigationWorldImpl() {
+  step_.Wait();
   for (AgentRecord& record : agents_) {
     if (record.component == nullptr) continue;
     record.component->navigation_ = nullptr;
@@ -62,7 +79,34 @@ const dtQueryFilter& NavigationWorldImpl::FilterFor(int areaMask) const {
 // ---------------------------------------------------------------------------------------------
 // The mesh and the crowd
 
+void NavigationWorldImpl::Settle() {
+  step_.Wait();
+  std::vector<CrowdChange> waiting = std::move(waiting_);
+  waiting_.clear();
+  for (CrowdChange& change : waiting) change(*crowd_);
+}
+
+void NavigationWorldImpl::Change(CrowdChange change) {
+  if (step_.busy()) {
+    waiting_.push_back(std::move(change));
+  } else {
+    change(*crowd_);
+  }
+}
+
+void NavigationWorldImpl::UpdateParameters(const AgentRecord& record) {
+  Change([index = record.crowd, params = ParamsOf(record)](dtCrowd& crowd) { crowd.updateAgentParameters(index, &params); });
+}
+
+void NavigationWorldImpl::TakeView(AgentRecord& record) {
+  const dtCrowdAgent& agent = *crowd_->getAgent(record.crowd);
+  record.view = {Load(agent.npos), Load(agent.vel), agent.corridor.getFirstPoly(), agent.targetState, agent.partial,
+                 agent.corridor.getPathCount() > 0, record.hasTarget ? WayLeft(agent) : 0.0f};
+}
+
 void NavigationWorldImpl::SetMesh(NavMeshPointer mesh) {
+  Settle();
+  steppedDt_ = 0.0f;
   for (std::size_t slot = 0; slot < agents_.size(); ++slot) agents_[slot].crowd = -1;
   crowd_.reset();
   query_.reset();
@@ -102,7 +146,9 @@ dtCrowdAgentParams NavigationWorldImpl::ParamsOf(const AgentRecord& record) cons
   params.maxAcceleration = agent.acceleration_;
   // Stopping and holding within the stopping distance both brake the agent to a standstill.
   params.maxSpeed = agent.isStopped_ || record.holding ? 0.0f : agent.speed_;
-  params.collisionQueryRange = agent.radius_ * 12.0f;
+  // Neighbours and walls within five radii: an agent steers by its six nearest, and in a swarm
+  // those stand much nearer, while the crowd's search grid costs by the area looked at.
+  params.collisionQueryRange = agent.radius_ * 5.0f;
   params.pathOptimizationRange = agent.radius_ * 30.0f;
   params.separationWeight = 2.0f;
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
@@ -120,6 +166,7 @@ void NavigationWorldImpl::Place(int slot) {
   record.holding = false;
   record.narrowedRadius = 0.0f;
   if (!crowd_) return;
+  Settle();
   const Transform& transform = record.component->transform();
   const Vector3 feet = transform.position() - Vector3{0.0f, record.component->baseOffset_, 0.0f};
   const dtCrowdAgentParams params = ParamsOf(record);
@@ -144,12 +191,13 @@ void NavigationWorldImpl::Place(int slot) {
   record.crowd = index;
   record.written = transform.position();
   if (record.hasTarget) RequestTarget(record);
+  TakeView(record);
 }
 
 void NavigationWorldImpl::Unplace(int slot) {
   AgentRecord& record = agents_[static_cast<std::size_t>(slot)];
   if (record.crowd < 0) return;
-  crowd_->removeAgent(record.crowd);
+  Change([index = record.crowd](dtCrowd& crowd) { crowd.removeAgent(index); });
   record.crowd = -1;
 }
 
@@ -182,21 +230,27 @@ bool NavigationWorldImpl::NearestTarget(Vector3 position, const dtQueryFilter& f
 
 void NavigationWorldImpl::Update(float dt) {
   targetCache_.valid = false;
-  if (!crowd_ || dt <= 0.0f) return;
+  if (!crowd_) return;
+  Settle();
   for (std::size_t slot = 0; slot < agents_.size(); ++slot) {
     AgentRecord& record = agents_[slot];
     if (record.crowd < 0) continue;
-    // Moved by code since the crowd last wrote it: put it down where it now is.
+    // Moved by code since the crowd last wrote it: put it down where it now is, which drops the
+    // step's move for it.
     if (record.component->transform().position() != record.written) {
       Unplace(static_cast<int>(slot));
       Place(static_cast<int>(slot));
+    } else {
+      WriteBack(record, steppedDt_);
     }
+  }
+  steppedDt_ = 0.0f;
+  if (dt <= 0.0f) return;
+  for (AgentRecord& record : agents_) {
     if (record.crowd >= 0) KeepSpeedNearTheEnd(record);
   }
-  crowd_->update(dt, nullptr);
-  for (AgentRecord& record : agents_) {
-    if (record.crowd >= 0) WriteBack(record, dt);
-  }
+  steppedDt_ = dt;
+  step_.Start([crowd = crowd_.get(), dt] { crowd->update(dt, nullptr); });
 }
 
 void NavigationWorldImpl::KeepSpeedNearTheEnd(AgentRecord& record) {
@@ -213,16 +267,13 @@ void NavigationWorldImpl::KeepSpeedNearTheEnd(AgentRecord& record) {
   }
   if (narrowed == record.narrowedRadius) return;
   record.narrowedRadius = narrowed;
-  const dtCrowdAgentParams params = ParamsOf(record);
-  crowd_->updateAgentParameters(record.crowd, &params);
+  UpdateParameters(record);
 }
 
 void NavigationWorldImpl::TargetChanging(AgentRecord& record, Vector3 target) {
   if (!record.holding || record.component->autoBraking_ || (record.hasTarget && record.target == target)) return;
   record.holding = false;
-  if (record.crowd < 0) return;
-  const dtCrowdAgentParams params = ParamsOf(record);
-  crowd_->updateAgentParameters(record.crowd, &params);
+  if (record.crowd >= 0) UpdateParameters(record);
 }
 
 void NavigationWorldImpl::WriteBack(AgentRecord& record, float dt) {
@@ -243,22 +294,22 @@ void NavigationWorldImpl::WriteBack(AgentRecord& record, float dt) {
         Quaternion::RotateTowards(current, Quaternion::LookRotation(flat), agent.angularSpeed_ * dt);
     if (turned != current) transform.SetRotation(turned);
   }
+  TakeView(record);
   bool holding;
   if (agent.autoBraking_) {
     holding = record.hasTarget && crowdAgent.targetState == DT_CROWDAGENT_TARGET_VALID &&
-              RemainingDistance(agent) <= agent.stoppingDistance_;
+              record.view.remaining <= agent.stoppingDistance_;
   } else {
     // Without braking ahead it stops once it is within its stopping distance or would pass the
     // end in the next frame, runs on by its braking distance, and holds there: turning back
     // would only overshoot again. A new destination lets it go.
     holding = record.hasTarget &&
               (record.holding || (crowdAgent.targetState == DT_CROWDAGENT_TARGET_VALID &&
-                                  RemainingDistance(agent) <= std::max(agent.stoppingDistance_, agent.speed_ * dt)));
+                                  record.view.remaining <= std::max(agent.stoppingDistance_, agent.speed_ * dt)));
   }
   if (holding != record.holding) {
     record.holding = holding;
-    const dtCrowdAgentParams params = ParamsOf(record);
-    crowd_->updateAgentParameters(record.crowd, &params);
+    UpdateParameters(record);
   }
 }
 
@@ -328,10 +379,10 @@ const NavigationWorldImpl::AgentRecord& NavigationWorldImpl::RecordOf(const NavM
   return agents_[static_cast<std::size_t>(agent.slot_)];
 }
 
-const dtCrowdAgent* NavigationWorldImpl::CrowdAgent(const NavMeshAgent& agent) const {
+const NavigationWorldImpl::AgentView* NavigationWorldImpl::View(const NavMeshAgent& agent) const {
   if (agent.navigation_ != this) return nullptr;
   const AgentRecord& record = RecordOf(agent);
-  return record.crowd >= 0 ? crowd_->getAgent(record.crowd) : nullptr;
+  return record.crowd >= 0 ? &record.view : nullptr;
 }
 
 void NavigationWorldImpl::AddAgent(NavMeshAgent& agent) {
@@ -363,12 +414,10 @@ void NavigationWorldImpl::RemoveAgent(NavMeshAgent& agent) {
 void NavigationWorldImpl::AgentChanged(NavMeshAgent& agent) {
   if (agent.navigation_ != this) return;
   const AgentRecord& record = RecordOf(agent);
-  if (record.crowd < 0) return;
-  const dtCrowdAgentParams params = ParamsOf(record);
-  crowd_->updateAgentParameters(record.crowd, &params);
+  if (record.crowd >= 0) UpdateParameters(record);
 }
 
-bool NavigationWorldImpl::IsOnMesh(const NavMeshAgent& agent) const { return CrowdAgent(agent) != nullptr; }
+bool NavigationWorldImpl::IsOnMesh(const NavMeshAgent& agent) const { return View(agent) != nullptr; }
 
 bool NavigationWorldImpl::SetDestination(NavMeshAgent& agent, Vector3 target) {
   if (!IsOnMesh(agent)) return false;
@@ -379,7 +428,9 @@ bool NavigationWorldImpl::SetDestination(NavMeshAgent& agent, Vector3 target) {
   TargetChanging(record, target);
   record.hasTarget = true;
   record.target = target;
-  return crowd_->requestMoveTarget(record.crowd, ref, Point(nearest).v);
+  record.view.targetState = DT_CROWDAGENT_TARGET_REQUESTING;
+  Change([index = record.crowd, ref, nearest](dtCrowd& crowd) { crowd.requestMoveTarget(index, ref, Point(nearest).v); });
+  return true;
 }
 
 bool NavigationWorldImpl::SetPath(NavMeshAgent& agent, const NavMeshPath& path) {
@@ -388,30 +439,45 @@ bool NavigationWorldImpl::SetPath(NavMeshAgent& agent, const NavMeshPath& path) 
   TargetChanging(record, path.corners_.back());
   record.hasTarget = true;
   record.target = path.corners_.back();
-  dtCrowdAgent& crowdAgent = *crowd_->getEditableAgent(record.crowd);
-  if (path.bake_ != bake_ || path.polygons_.empty() || path.polygons_.front() != crowdAgent.corridor.getFirstPoly()) {
-    // Made elsewhere or on an older mesh: plan afresh towards the same end.
-    RequestTarget(record);
-    return true;
+  const bool fresh = path.bake_ == bake_ && !path.polygons_.empty();
+  const bool partial = path.status_ == NavMeshPathStatus::PathPartial;
+  if (fresh && path.polygons_.front() == record.view.firstPoly) {
+    record.view.targetState = DT_CROWDAGENT_TARGET_VALID;
+    record.view.partial = partial;
+    record.view.hasCorridor = true;
+  } else {
+    record.view.targetState = DT_CROWDAGENT_TARGET_REQUESTING;
   }
-  // Taken as the crowd takes a finished plan of its own.
-  const Point end(path.corners_.back());
-  crowdAgent.corridor.setCorridor(end.v, path.polygons_.data(), static_cast<int>(path.polygons_.size()));
-  crowdAgent.boundary.reset();
-  crowdAgent.partial = path.status_ == NavMeshPathStatus::PathPartial;
-  crowdAgent.targetState = DT_CROWDAGENT_TARGET_VALID;
-  crowdAgent.targetRef = path.polygons_.back();
-  std::copy(end.v, end.v + 3, crowdAgent.targetPos);
-  crowdAgent.targetPathqRef = DT_PATHQ_INVALID;
-  crowdAgent.targetReplan = false;
-  crowdAgent.targetReplanTime = 0.0f;
+  dtPolyRef endRef = 0;
+  Vector3 nearestEnd;
+  NearestTarget(record.target, FilterFor(agent.areaMask_), endRef, nearestEnd);
+  // Whether the path still starts where the agent is can only be told once the step has ended.
+  Change([index = record.crowd, fresh, partial, end = Point(path.corners_.back()), endRef, replan = Point(nearestEnd),
+          polygons = fresh ? path.polygons_ : std::vector<std::uint32_t>{}](dtCrowd& crowd) {
+    dtCrowdAgent& crowdAgent = *crowd.getEditableAgent(index);
+    if (!fresh || polygons.front() != crowdAgent.corridor.getFirstPoly()) {
+      // Made elsewhere, on an older mesh or before the agent moved on: plan afresh towards its end.
+      if (endRef != 0) crowd.requestMoveTarget(index, endRef, replan.v);
+      return;
+    }
+    // Taken as the crowd takes a finished plan of its own.
+    crowdAgent.corridor.setCorridor(end.v, polygons.data(), static_cast<int>(polygons.size()));
+    crowdAgent.boundary.reset();
+    crowdAgent.partial = partial;
+    crowdAgent.targetState = DT_CROWDAGENT_TARGET_VALID;
+    crowdAgent.targetRef = polygons.back();
+    std::copy(end.v, end.v + 3, crowdAgent.targetPos);
+    crowdAgent.targetPathqRef = DT_PATHQ_INVALID;
+    crowdAgent.targetReplan = false;
+    crowdAgent.targetReplanTime = 0.0f;
+  });
   return true;
 }
 
 bool NavigationWorldImpl::CalculatePath(const NavMeshAgent& agent, Vector3 target, NavMeshPath& path) {
-  const dtCrowdAgent* crowdAgent = CrowdAgent(agent);
-  if (crowdAgent == nullptr) return false;
-  return PathFrom(crowdAgent->corridor.getFirstPoly(), Load(crowdAgent->npos), target, FilterFor(agent.areaMask_), path);
+  const AgentView* view = View(agent);
+  if (view == nullptr) return false;
+  return PathFrom(view->firstPoly, view->position, target, FilterFor(agent.areaMask_), path);
 }
 
 bool NavigationWorldImpl::Warp(NavMeshAgent& agent, Vector3 position) {
@@ -427,7 +493,10 @@ void NavigationWorldImpl::ResetPath(NavMeshAgent& agent) {
   if (agent.navigation_ != this) return;
   AgentRecord& record = RecordOf(agent);
   record.hasTarget = false;
-  if (record.crowd >= 0) crowd_->resetMoveTarget(record.crowd);
+  if (record.crowd >= 0) {
+    record.view.targetState = DT_CROWDAGENT_TARGET_NONE;
+    Change([index = record.crowd](dtCrowd& crowd) { crowd.resetMoveTarget(index); });
+  }
   if (record.holding) {
     record.holding = false;
     AgentChanged(agent);
@@ -440,43 +509,32 @@ Vector3 NavigationWorldImpl::Destination(const NavMeshAgent& agent) const {
 }
 
 float NavigationWorldImpl::RemainingDistance(const NavMeshAgent& agent) const {
-  const dtCrowdAgent* crowdAgent = CrowdAgent(agent);
-  if (crowdAgent == nullptr || !RecordOf(agent).hasTarget) return 0.0f;
-  // Along the corners the crowd looks ahead to, then straight on to the end of the path.
-  Vector3 from = Load(crowdAgent->npos);
-  float distance = 0.0f;
-  for (int i = 0; i < crowdAgent->ncorners; ++i) {
-    const Vector3 corner = Load(&crowdAgent->cornerVerts[i * 3]);
-    distance += Vector3::Distance(from, corner);
-    from = corner;
-    if ((crowdAgent->cornerFlags[i] & DT_STRAIGHTPATH_END) != 0) return distance;
-  }
-  return distance + Vector3::Distance(from, Load(crowdAgent->targetPos));
+  const AgentView* view = View(agent);
+  return view != nullptr && RecordOf(agent).hasTarget ? view->remaining : 0.0f;
 }
 
 Vector3 NavigationWorldImpl::Velocity(const NavMeshAgent& agent) const {
-  const dtCrowdAgent* crowdAgent = CrowdAgent(agent);
-  return crowdAgent != nullptr ? Load(crowdAgent->vel) : Vector3::zero();
+  const AgentView* view = View(agent);
+  return view != nullptr ? view->velocity : Vector3::zero();
 }
 
 NavMeshPathStatus NavigationWorldImpl::PathStatus(const NavMeshAgent& agent) const {
-  const dtCrowdAgent* crowdAgent = CrowdAgent(agent);
-  if (crowdAgent == nullptr) return NavMeshPathStatus::PathInvalid;
-  if (crowdAgent->targetState == DT_CROWDAGENT_TARGET_FAILED) return NavMeshPathStatus::PathInvalid;
-  if (crowdAgent->targetState == DT_CROWDAGENT_TARGET_VALID && crowdAgent->partial) return NavMeshPathStatus::PathPartial;
+  const AgentView* view = View(agent);
+  if (view == nullptr) return NavMeshPathStatus::PathInvalid;
+  if (view->targetState == DT_CROWDAGENT_TARGET_FAILED) return NavMeshPathStatus::PathInvalid;
+  if (view->targetState == DT_CROWDAGENT_TARGET_VALID && view->partial) return NavMeshPathStatus::PathPartial;
   return NavMeshPathStatus::PathComplete;
 }
 
 bool NavigationWorldImpl::HasPath(const NavMeshAgent& agent) const {
-  const dtCrowdAgent* crowdAgent = CrowdAgent(agent);
-  return crowdAgent != nullptr && crowdAgent->targetState == DT_CROWDAGENT_TARGET_VALID &&
-         crowdAgent->corridor.getPathCount() > 0;
+  const AgentView* view = View(agent);
+  return view != nullptr && view->targetState == DT_CROWDAGENT_TARGET_VALID && view->hasCorridor;
 }
 
 bool NavigationWorldImpl::PathPending(const NavMeshAgent& agent) const {
-  const dtCrowdAgent* crowdAgent = CrowdAgent(agent);
-  if (crowdAgent == nullptr) return false;
-  const unsigned char state = crowdAgent->targetState;
+  const AgentView* view = View(agent);
+  if (view == nullptr) return false;
+  const unsigned char state = view->targetState;
   return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
          state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }

@@ -62,6 +62,10 @@ PhysicsWorldImpl::PhysicsWorldImpl(const LayerSettings& layers)
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
+  // Bounds stretched ahead of a moving object by its own size: a crowd of colliders moved a
+  // little each step then leaves its broadphase bounds every few steps instead of every step, and
+  // each leaving costs a search of both trees. Reports come from contacts, never from bounds.
+  broadphase_->setVelocityPrediction(2.0f);
   // Static colliders are moved by hand (SyncOwnObjectPose), so only active objects need new
   // bounds each step.
   world_->setForceUpdateAllAabbs(false);

@@ -111,12 +111,7 @@ void PlayerHP::Death() {
 void PlayerHP::RewardHP() {
   waitingForReward = true;
   Respawn();
-  engine::IAdvertising& ads = engine::Services::Advertising();
-  if (ads.IsLoaded(engine::AdType::RewardedVideo)) {
-    ads.Show(engine::AdType::RewardedVideo);
-  } else {
-    ads.Cache(engine::AdType::RewardedVideo);
-  }
+  engine::Services::Advertising().ShowOrCache(engine::AdType::RewardedVideo);
 }
 
 void PlayerHP::OnRewardedVideoFinished() {

@@ -40,12 +40,7 @@ void StopTime::OnDestroy() {
 
 void StopTime::RewardHP() {
   waitingForReward = true;
-  engine::IAdvertising& ads = engine::Services::Advertising();
-  if (ads.IsLoaded(engine::AdType::RewardedVideo)) {
-    ads.Show(engine::AdType::RewardedVideo);
-  } else {
-    ads.Cache(engine::AdType::RewardedVideo);
-  }
+  engine::Services::Advertising().ShowOrCache(engine::AdType::RewardedVideo);
 }
 
 void StopTime::OnRewardedVideoFinished() {

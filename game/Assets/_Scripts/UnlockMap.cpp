@@ -55,12 +55,7 @@ void UnlockMap::LoadLevel() {
 // Without a loaded video the request stays open: the next video that finishes unlocks the map.
 void UnlockMap::RewardADS() {
   waitingForReward = true;
-  engine::IAdvertising& ads = engine::Services::Advertising();
-  if (ads.IsLoaded(engine::AdType::RewardedVideo)) {
-    ads.Show(engine::AdType::RewardedVideo);
-  } else {
-    ads.Cache(engine::AdType::RewardedVideo);
-  }
+  engine::Services::Advertising().ShowOrCache(engine::AdType::RewardedVideo);
 }
 
 void UnlockMap::OnRewardedVideoFinished() {

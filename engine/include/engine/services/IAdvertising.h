@@ -36,6 +36,14 @@ class IAdvertising {
   // Shows the loaded ad of the type; false (and nothing shown) when none is loaded or another ad
   // is on screen.
   virtual bool Show(AdType type) = 0;
+  // Shows a loaded ad of the type, else asks for one: what a button offering a reward does.
+  void ShowOrCache(AdType type) {
+    if (IsLoaded(type)) {
+      Show(type);
+    } else {
+      Cache(type);
+    }
+  }
 
   // Process-wide: handlers stay registered across scene loads until removed by their token.
   AdEvents& events() { return events_; }
