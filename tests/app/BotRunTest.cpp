@@ -99,7 +99,7 @@ TEST(BotRun, TenMinutesOfPlayEndWithTheSummaryAndARecordTheNextRunShows) {
 // Seed 3's minute ends in this state in the dev, sanitizer and release builds alike: nothing in a
 // run depends on timing, addresses or the order threads finish in. A change to the game's rules
 // or data moves it; check it in all three builds before writing the new value here.
-constexpr const char* kSeedThreeHash = "470545bf288233f9";
+constexpr const char* kSeedThreeHash = "6c76a0cebad917a1";
 
 TEST(BotRun, TheSameSeedGivesTheSameStateHashAndAnotherSeedAnother) {
   auto hashOf = [](int seed) {

@@ -41,11 +41,10 @@ float WayLeft(const dtCrowdAgent& agent) {
 }
 
 // Low, medium, good and high quality, as the crowd's avoidance sampling patterns (directions,
-// rings, refinements): 6, 11, 15 and 22 velocities per agent and frame. High quality refines once,
-// which is what packs a swarm round its target without agents inside one another; the crowd's
-// densest pattern (66 velocities) packs it no better at three times the cost.
+// rings, refinements): 5, 6, 8 and 11 velocities per agent and frame. The crowd's densest
+// pattern (66) moves a swarm no better at six times the cost.
 void SetAvoidanceQualities(dtCrowd& crowd) {
-  const unsigned char patterns[4][3] = {{5, 1, 1}, {5, 2, 1}, {7, 2, 1}, {5, 2, 2}};
+  const unsigned char patterns[4][3] = {{4, 1, 1}, {5, 1, 1}, {7, 1, 1}, {5, 2, 1}};
   for (int i = 0; i < 4; ++i) {
     dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(0);
     params.velBias = 0.5f;
@@ -146,9 +145,10 @@ dtCrowdAgentParams NavigationWorldImpl::ParamsOf(const AgentRecord& record) cons
   params.maxAcceleration = agent.acceleration_;
   // Stopping and holding within the stopping distance both brake the agent to a standstill.
   params.maxSpeed = agent.isStopped_ || record.holding ? 0.0f : agent.speed_;
-  // Neighbours and walls within five radii: an agent steers by its six nearest, and in a swarm
-  // those stand much nearer, while the crowd's search grid costs by the area looked at.
-  params.collisionQueryRange = agent.radius_ * 5.0f;
+  // Neighbours and walls within three radii: an agent steers by its six nearest, which in a swarm
+  // stand nearer still, and the crowd's neighbour search stops at 32 finds, so a wider one among
+  // many agents costs more and may miss the nearest.
+  params.collisionQueryRange = agent.radius_ * 3.0f;
   params.pathOptimizationRange = agent.radius_ * 30.0f;
   params.separationWeight = 2.0f;
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
