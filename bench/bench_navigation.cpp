@@ -1,7 +1,9 @@
 // One frame of 1,000 agents chasing a moving target over a baked 200 x 200 terrain, through the
-// engine's agent components beside the same crowd driven with Detour directly. Like the game's
-// monsters, each agent asks for the target's new position every half second (every 30th frame,
-// staggered). Also prints how long the bake of that terrain takes.
+// engine's agent components beside the same agents in a crowd driven with Detour directly, on
+// one thread, with the crowd's densest avoidance sampling and a neighbour range of twelve radii
+// (the engine samples less, looks nearer and steps its crowd on a thread of its own). Like the
+// game's monsters, each agent asks for the target's new position every half second (every 30th
+// frame, staggered). Also prints how long the bake of that terrain takes.
 
 #include <benchmark/benchmark.h>
 
