@@ -51,6 +51,13 @@ btVector3 FreeAxes(RigidbodyConstraints constraints, RigidbodyConstraints x, Rig
   return {HasAny(constraints, x) ? 0.0f : 1.0f, HasAny(constraints, y) ? 0.0f : 1.0f, HasAny(constraints, z) ? 0.0f : 1.0f};
 }
 
+bool Within(const btVector3& low, const btVector3& high, const btBroadphaseProxy& bounds) {
+  for (int axis = 0; axis < 3; ++axis) {
+    if (low[axis] < bounds.m_aabbMin[axis] || high[axis] > bounds.m_aabbMax[axis]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 PhysicsWorldImpl::PhysicsWorldImpl(const LayerSettings& layers)
@@ -62,10 +69,6 @@ PhysicsWorldImpl::PhysicsWorldImpl(const LayerSettings& layers)
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
-  // Bounds stretched ahead of a moving object by its own size: a crowd of colliders moved a
-  // little each step then leaves its broadphase bounds every few steps instead of every step, and
-  // each leaving costs a search of both trees. Reports come from contacts, never from bounds.
-  broadphase_->setVelocityPrediction(2.0f);
   // Static colliders are moved by hand (SyncOwnObjectPose), so only active objects need new
   // bounds each step.
   world_->setForceUpdateAllAabbs(false);
@@ -516,7 +519,22 @@ void PhysicsWorldImpl::SyncOwnObjectPose(int slot) {
   record.position = position;
   record.rotation = rotation;
   record.object->setWorldTransform(ToBullet(position, rotation) * record.built.offset);
-  world_->updateSingleAabb(record.object.get());
+  // Bullet refreshes an awake object's bounds itself at every step.
+  if (record.object->isActive()) {
+    world_->updateSingleAabb(record.object.get());
+    return;
+  }
+  // A sleeping collider moved by hand a little every step (a monster placed by its agent) would
+  // leave tight bounds at every step, and each leaving searches both of the broadphase's trees;
+  // bounds reaching half its size further each way hold it for several steps. Wider bounds only
+  // let more pairs reach the narrowphase, and reports come from its contact points.
+  btVector3 low;
+  btVector3 high;
+  record.object->getCollisionShape()->getAabb(record.object->getWorldTransform(), low, high);
+  btBroadphaseProxy& bounds = *record.object->getBroadphaseHandle();
+  if (Within(low, high, bounds)) return;
+  const btVector3 reach = (high - low) * 0.5f;
+  broadphase_->setAabb(&bounds, low - reach, high + reach, dispatcher_.get());
 }
 
 void PhysicsWorldImpl::WriteBack() {

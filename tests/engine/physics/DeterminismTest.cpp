@@ -156,7 +156,7 @@ std::uint64_t RunScene() {
 // fused operations) and nothing visits objects in an order that depends on addresses. So one
 // constant holds for the dev, release and sanitizer builds alike; a change that moves it must be
 // checked in all three before the new value is written here.
-constexpr std::uint64_t kExpectedHash = 0x17cfce3b58298bf3ull;
+constexpr std::uint64_t kExpectedHash = 0x531e66bb48c59c99ull;
 
 TEST(Determinism, AFixedSceneOfBodiesTriggersAndAgentsEndsInTheKnownStateAfterSixHundredFrames) {
   const std::uint64_t first = RunScene();

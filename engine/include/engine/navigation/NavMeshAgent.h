@@ -1,9 +1,11 @@
 #pragma once
 // A character that walks the navigation mesh, steered by the world's crowd among the other agents.
-// Once the crowd has moved it each frame (after the per-frame steps) its transform takes the
-// agent's position, raised by baseOffset, and turns towards its motion at angularSpeed. An agent
-// joins the crowd when it is enabled and the mesh is near its position (within twice the
-// largest agent radius across and 1.5 times it up or down); otherwise it is off the mesh and
+// Each frame, after the per-frame steps, its transform takes the position the crowd's last step
+// gave it, raised by baseOffset, and turns towards its motion at angularSpeed; the crowd steps
+// beside the rest of the frame, so agents show it one frame late. What it reports (velocity,
+// remainingDistance, pathStatus, ...) is as of that write, with the changes asked for since.
+// An agent joins the crowd when it is enabled and the mesh is near its position (within twice
+// the largest agent radius across and 1.5 times it up or down); otherwise it is off the mesh and
 // does nothing until enabled again or warped. Moving its transform by code puts it down again
 // where it was moved. A dynamic body on its object follows the agent (see Rigidbody).
 
